@@ -1,0 +1,22 @@
+// One run of the program: the settings both windows share, the About box, and the main
+// window, which is built and loaded only when the About box's OK is first pressed.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/settings.h"
+
+struct Program {
+    Program();
+    ~Program();  // closes every window of the run
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    ProgramSettings settings;
+    std::unique_ptr<AboutBox> about;
+    std::unique_ptr<MainWindow> main;
+    std::function<void(Program&)> loadMainWindow;  // builds, binds and loads `main`
+};

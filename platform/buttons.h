@@ -1,0 +1,64 @@
+// Push buttons: the standard button, and the 3-D button of the control pack, which draws a
+// raised bevel, a caption in a colour and size set at run time, and an optional picture.
+// An "&" in a caption is not drawn: it underlines the next letter, the button's access key.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace platform {
+
+class Button : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption)
+public:
+    Button(QWidget* parent, const std::string& caption, const FontSpec& font);
+    QString caption() const { return text(); }
+    std::function<void()> onClick;
+};
+
+struct Button3DLook {
+    std::string caption;
+    int bevelWidth = 2;  // pixels of raised edge
+    FontSpec font;
+    std::string picture;  // a Qt resource path of an SVG, or empty
+};
+
+class Button3D : public QAbstractButton {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption)
+    Q_PROPERTY(QColor captionColor READ captionColor)
+    Q_PROPERTY(double captionFontSize READ captionFontSize)
+public:
+    Button3D(QWidget* parent, const Button3DLook& look);
+
+    // Each repaints the button at once, so the child sees the change even when the UI thread
+    // then blocks in a pause or a waiting sound.
+    void SetCaptionColour(Colour colour);
+    void SetCaptionFontSize(double points);
+
+    QString caption() const { return text(); }
+    QColor captionColor() const { return captionColour_; }
+    double captionFontSize() const { return captionPoints_; }
+    int bevelWidth() const { return bevelWidth_; }
+
+    std::function<void()> onClick;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    QSize sizeHint() const override;
+
+private:
+    int bevelWidth_;
+    QColor captionColour_;
+    double captionPoints_;
+    QString picture_;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+// The help viewer: a window of its own (objectName "helpViewer"), not modal, that shows the
+// contents of a help file written in Markdown. It reads the file each time it is asked, and
+// when the file is missing or unreadable it says so itself, in a message box. Asking again
+// brings the same window to the front.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QWidget;
+class QTextBrowser;
+
+namespace platform {
+
+class HelpViewer {
+public:
+    HelpViewer();
+    ~HelpViewer();
+    void ShowContents(const std::string& path);
+    QWidget* window() const;
+
+private:
+    std::unique_ptr<QWidget> window_;
+    QTextBrowser* browser_ = nullptr;
+};
+
+}  // namespace platform

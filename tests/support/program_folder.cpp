@@ -1,0 +1,52 @@
+#include "tests/support/program_folder.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace
+
+ProgramFolder::ProgramFolder() {
+    std::random_device seed;
+    path_ = fs::temp_directory_path() / ("plinkety-test-" + std::to_string(seed()));
+    fs::create_directories(path_);
+    for (const auto& entry : fs::directory_iterator(fs::path(PLINKETY_SOURCE_DIR) / "data")) {
+        fs::copy_file(entry.path(), path_ / entry.path().filename());
+    }
+}
+
+ProgramFolder::~ProgramFolder() {
+    std::error_code ignored;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+void ProgramFolder::Write(const std::string& name, const std::string& contents) const {
+    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    out << contents;
+}
+
+std::string ProgramFolder::Read(const std::string& name) const { return ReadBytes(path_ / name); }
+
+void ProgramFolder::Remove(const std::string& name) const { fs::remove_all(path_ / name); }
+
+std::string ShippedFile(const std::string& name) {
+    return ReadBytes(fs::path(PLINKETY_SOURCE_DIR) / "data" / name);
+}
+
+std::string Fixture(const std::string& name) {
+    return ReadBytes(fs::path(PLINKETY_SOURCE_DIR) / "tests" / "fixtures" / name);
+}
