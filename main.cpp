@@ -4,10 +4,15 @@
 #include <filesystem>
 
 #include "app/startup.h"
+#include "platform/sound.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    auto program = StartProgram(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()));
+    const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdString());
+    auto program = StartProgram(folder);
     if (!program) return 1;
-    return app.exec();
+    const int status = QApplication::exec();
+    program.reset();
+    platform::CloseAudio();
+    return status;
 }

@@ -21,6 +21,12 @@ bool InitMainWindow(MainWindow& w);
 
 void ExitProgram(MainWindow& w);  // the Click of cmdExit
 
+// The window manager's close box. On the main window it ends the run at once, without saving
+// the settings; on the About box it does so only while the main window has not been loaded,
+// and afterwards it just hides the box.
+void MainWindowClosed(MainWindow& w);
+void AboutBoxClosed(Program& program);
+
 void CenterOnScreen(platform::Window& window);
 
 // The whole contents of appFolder + name, or the empty string on any failure.

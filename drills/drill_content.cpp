@@ -1,9 +1,133 @@
-// STUB: to be written.
 #include "drills/drill_content.h"
 
-void PickRandomRow(MainWindow&) {}
-void PickPracticeTarget(MainWindow&) {}
-void MakeDrillLine(MainWindow&) {}
-void RowBoxClicked(MainWindow&, int) {}
-void UseShiftClicked(MainWindow&) {}
-void OkPracticeClicked(MainWindow&) {}
+#include <cmath>
+
+#include "app/services.h"
+#include "drills/drill_lines.h"
+#include "drills/finger_guidance.h"
+#include "keyboard/onscreen_keyboard.h"
+#include "platform/control.h"
+#include "platform/ticks.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+
+RowOptions CurrentRowOptions(const MainWindow& w) {
+    RowOptions options;
+    for (int index = 0; index < 4; ++index) {
+        const auto* box = w.chkRow(index);
+        options.ticked[index] = box != nullptr && box->IsTicked();
+    }
+    options.checkedRowCount = w.drill.checkedRowCount;
+    options.useShift = w.settings.useShift == 1;
+    return options;
+}
+
+void StoreLine(MainWindow& w, const DrillText& line) {
+    w.drill.drillKeys = line.keys;
+    w.drill.drillRows = line.rows;
+    w.drill.drillLength = static_cast<int16_t>(line.length);
+    w.target.currentRow = static_cast<int16_t>(line.lastRow);
+}
+
+// Only a damaged word list can put a space first; light it as the typing handler would.
+void LightKeyOf(MainWindow& w, int code) {
+    if (code == 32) {
+        HighlightSpace(w);
+    } else if (code == kEnter) {
+        HighlightEnter(w);
+    } else {
+        HighlightKey(w, code);
+    }
+}
+
+int Rounded(double twips) {
+    return static_cast<int>(std::lround(twips));
+}
+
+// The text centred on the second line of the display, the echo cell half a line below it,
+// the first key lit, and the clock started once everything is ready to type.
+void ShowLine(MainWindow& w, const std::string& text) {
+    platform::DrawingArea& display = *w.picDisplay;
+    display.Print("");
+    const int displayWidth = platform::Placement(display).width;
+    w.drill.drillX = static_cast<int16_t>(Rounded((displayWidth - display.TextWidth(text)) / 2.0));
+    display.SetCurrentX(w.drill.drillX);
+    display.Print(text);
+    const int cellWidth = display.TextWidth("0");
+    const int cellHeight = display.TextHeight("0");
+    w.drill.drillY = static_cast<int16_t>(display.currentY() + Rounded(cellHeight / 2.0));
+
+    const int enterAt = w.drill.drillLength;
+    w.drill.drillLength += 1;
+    w.drill.drillKeys(enterAt) = kEnter;
+    w.drill.drillRows(enterAt) = 1;  // Enter sits at the end of the Home row
+
+    w.drill.drillPos = 0;
+    w.input.expectedKey = w.drill.drillKeys(0);
+    PointArrowAtRow(w, w.drill.drillRows(0));
+    platform::Show(*w.imgArrow);
+    LightKeyOf(w, w.input.expectedKey);
+
+    platform::Place(*w.shpChar, {w.drill.drillX, w.drill.drillY, cellWidth, cellHeight});
+    platform::Show(*w.shpChar);
+    display.SetCurrentX(w.drill.drillX);
+    display.SetCurrentY(w.drill.drillY);
+    platform::Focus(display);
+    w.drill.startTick = static_cast<std::int32_t>(platform::TickCount());
+}
+
+}  // namespace
+
+void PickRandomRow(MainWindow& w) {
+    w.target.currentRow = static_cast<int16_t>(DrawTickedRow(CurrentRowOptions(w)));
+}
+
+void PickPracticeTarget(MainWindow& w) {
+    PickRandomRow(w);
+    PointArrowAtRow(w, w.target.currentRow);
+    w.target.currentHand = static_cast<int16_t>(WholeNumber(2));
+    w.target.currentFinger = static_cast<int16_t>(WholeNumber(4));
+    w.target.shiftOffset =
+        w.settings.useShift == 1 ? static_cast<int16_t>(4 * static_cast<int>(NextRandom() * 2)) : 0;
+}
+
+void MakeDrillLine(MainWindow& w) {
+    if (w.modes.mode != 2 && w.modes.mode != 3) return;
+    const RowOptions options = CurrentRowOptions(w);
+    const DrillText line =
+        w.modes.mode == 2 ? MakeCharacterText(w.keys, options) : MakeWordText(w.keys, options);
+    StoreLine(w, line);
+    ShowLine(w, line.text);
+}
+
+void RowBoxClicked(MainWindow& w, int index) {
+    if (w.startup.settingsLoading == 1) return;
+    auto* box = w.chkRow(index);
+    if (box == nullptr) return;
+    w.settings.rowSettings(index) = box->IsTicked() ? 1 : 0;
+    int ticked = 0;
+    for (int row = 0; row < 4; ++row) ticked += w.settings.rowSettings(row) == 1 ? 1 : 0;
+    w.drill.checkedRowCount = static_cast<int16_t>(ticked);
+    if (ticked == 0) {
+        // The last ticked row stays ticked. Ticking it runs this handler again, which counts
+        // it back; the values are set here as well so they hold whatever the box reports.
+        box->SetTicked(true);
+        w.settings.rowSettings(index) = 1;
+        w.drill.checkedRowCount = 1;
+    }
+    platform::Focus(*w.picDisplay);
+}
+
+void UseShiftClicked(MainWindow& w) {
+    if (w.startup.settingsLoading == 1) return;
+    w.settings.useShift = w.chkUC->IsTicked() ? 1 : 0;
+    platform::Focus(*w.picDisplay);
+}
+
+void OkPracticeClicked(MainWindow& w) {
+    platform::Hide(*w.cmdOKPractice);
+    platform::Focus(*w.picDisplay);
+    ShowFingerKeys(w);
+}

@@ -5,6 +5,6 @@
 
 #include "app/main_window.h"
 
-void StartTimedAttempt(MainWindow& w);      // empty txtTime, start the clock
-void StopActivity(MainWindow& w, int index);  // the Click of cmdStop(index)
+void StartTimedAttempt(MainWindow& w);          // empty txtTime, start the clock
+void StopActivity(MainWindow& w, int index);    // the Click of cmdStop(index)
 void ShowSpeed(MainWindow& w, int characters);  // from drill.startTick, already the elapsed ms

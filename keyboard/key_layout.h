@@ -14,7 +14,6 @@
 
 #include "platform/table.h"
 
-
 inline constexpr int kKeyLayoutFields = 756;  // 90 + 48 + 48 + 288 + 282
 
 struct KeyTables {
@@ -41,7 +40,10 @@ struct FingerKeySlots {
 // the two cleared rowKeys places). Rejects, naming the field, a file that ends early, a field
 // that is not a number or leaves the 16-bit range, a block-3 code outside 0..255, a keyPlace
 // of a key-board character that names no key button, and a rowKeys row with no usable key.
-// On failure the tables are left untouched and `problem` says what is wrong.
+// Fills wordList, rowKeys, fingerKeys and keyPlace only, and only when the whole file is good.
+// On failure the tables are left untouched and `problem` says what is wrong, as a phrase to
+// follow the file's name: "ends after field 300 of its 756", "is damaged: field 12 is not a
+// whole number".
 bool ReadKeyLayout(std::istream& in, KeyTables& tables, std::string& problem);
 
 // The tables built in code: keyButton, shiftedChar, handName, fingerName, rowWord.
@@ -53,10 +55,11 @@ void SetRowTops(KeyTables& tables, int homeTop, int topTop, int bottomTop, int n
 
 // Fills one slot of the current key set from fingerKeys(fingerIndex, row, slot + shiftOffset):
 // the code, and its name ("Enter" for 13, the character for codes above 13, "Shift" else).
-void FillFingerKeySlot(const KeyTables& tables, int fingerIndex, int row, int shiftOffset,
-                       int slot, FingerKeySlots& set);
+void FillFingerKeySlot(const KeyTables& tables, int fingerIndex, int row, int shiftOffset, int slot,
+                       FingerKeySlots& set);
 
-// The name a key has in the guidance texts.
+// The name a key has in the guidance texts: "Enter" for 13, the character for codes above 13,
+// "Shift" for the rest.
 std::string KeyName(int code);
 
 // The lesson row of a screen row (1 -> 4, 2 -> 2, 3 -> 1, 4 -> 3); 0 for any other value.

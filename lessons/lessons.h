@@ -5,5 +5,5 @@
 
 #include "app/main_window.h"
 
-void StartLesson(MainWindow& w, int index);        // the Click of cmdLearn(index)
+void StartLesson(MainWindow& w, int index);         // the Click of cmdLearn(index)
 void TurnLessonPage(MainWindow& w, int direction);  // the Click of cmdNext: 0 back, 1 on

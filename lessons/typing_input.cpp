@@ -1,5 +1,218 @@
-// STUB: to be written.
+// The judging of one typed key and what it moves on. This file decides; the on-screen keyboard,
+// the finger guidance, the practice targets and the speed report are other subsystems' work.
+// Nothing here reads a file or builds a long text: a key press costs one sound, one small
+// print and the few buttons that change.
 #include "lessons/typing_input.h"
 
-void HandleTypedKey(MainWindow&, int) {}
-void HandleTimedDrillKey(MainWindow&, int&) {}
+#include <string>
+
+#include "app/services.h"
+#include "drills/drill_content.h"
+#include "drills/finger_guidance.h"
+#include "drills/speed.h"
+#include "drills/timed_drill.h"
+#include "keyboard/onscreen_keyboard.h"
+#include "platform/control.h"
+#include "platform/sound.h"
+#include "platform/ticks.h"
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kSpace = 32;
+constexpr int kPressesPerKey = 3;
+constexpr float kPauseAfterStep = 0.5f;
+constexpr int kShiftSlot = -1;
+
+// A printed carriage return would be invisible or break the line; the pilcrow is in the
+// Latin-1 range of every fixed-pitch face the display uses, so it stays one cell wide.
+constexpr const char* kEnterMark = "\u00B6";
+
+// The visible form of a typed code: at most a few UTF-8 bytes, so it fits a string's own
+// buffer and a key press allocates nothing. Control codes other than Enter show nothing.
+std::string EchoOf(int code) {
+    if (code == kEnter) return kEnterMark;
+    if (code < kSpace || code > 255 || code == 127) return {};
+    if (code < 128) return std::string(1, static_cast<char>(code));
+    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+bool InDrill(const MainWindow& w) {
+    return w.modes.mode == 2 || w.modes.mode == 3;
+}
+
+void MarkKey(MainWindow& w, int code) {
+    if (code == kSpace) {
+        HighlightSpace(w);
+    } else if (code == kEnter) {
+        HighlightEnter(w);
+    } else {
+        HighlightKey(w, code);
+    }
+}
+
+void UnmarkKey(MainWindow& w, int code) {
+    if (code == kSpace) {
+        UnhighlightSpace(w);
+    } else if (code == kEnter) {
+        UnhighlightEnter(w);
+    } else {
+        UnhighlightKey(w, code);
+    }
+}
+
+void EchoKeyStepPress(MainWindow& w) {
+    const int typed = w.finger.keys.fingerKeyCodes(w.input.fingerKeyIndex);
+    w.picDisplay->PrintPiece(" " + EchoOf(typed));
+    w.picDisplay->Refresh();
+    ++w.input.pressCount;
+}
+
+// The echo goes into the cell shpChar framed; the frame moves on to the next cell first.
+void EchoDrillCharacter(MainWindow& w) {
+    UnmarkKey(w, w.input.expectedKey);
+    w.drill.drillX += w.picDisplay->TextWidth("0");
+    platform::SetLeft(*w.shpChar, w.drill.drillX);
+    w.picDisplay->PrintPiece(EchoOf(w.input.expectedKey));
+    w.picDisplay->Refresh();
+    ++w.drill.drillPos;
+}
+
+void AnswerRightKey(MainWindow& w) {
+    platform::PlaySound(w.startup.dingSound, 1);
+    if (w.input.keyStepActive == 1) EchoKeyStepPress(w);
+    if (InDrill(w)) EchoDrillCharacter(w);
+}
+
+void ShowShiftMessage(MainWindow& w) {
+    const bool leftHand = w.target.currentHand == 1;
+    const std::string side = leftHand ? "right " : "left ";
+    auto& display = *w.picDisplay;
+    display.Clear();
+    display.Print("Now try using the Shift key.");
+    display.Print("When typing with the " + w.keys.handName(w.target.currentHand));
+    display.Print("hand, hold the Shift key on");
+    display.Print("the " + side + "side of the");
+    display.Print("bottom row with the little");
+    display.Print("finger of the " + side + "hand.");
+    if (leftHand) {
+        HighlightRightShift(w);
+    } else {
+        HighlightLeftShift(w);
+    }
+    display.Refresh();
+    platform::Show(*w.cmdOKPractice);
+    platform::Focus(*w.cmdOKPractice);
+}
+
+// Left hand unshifted, its Shift message, left hand shifted, then the right hand the same
+// way; after the right hand's shifted keys the lesson is over.
+void AdvanceRowLesson(MainWindow& w) {
+    auto& target = w.target;
+    if (++target.currentFinger <= 4) {
+        ShowFingerKeys(w);
+        return;
+    }
+    target.currentFinger = 1;
+    target.shiftOffset += 4;
+    if (target.shiftOffset == 4) {
+        ShowShiftMessage(w);
+        return;
+    }
+    target.shiftOffset = 0;
+    if (++target.currentHand > 2) {
+        w.input.typingEnabled = 0;
+        w.input.keyStepActive = 0;
+        StopActivity(w, 0);
+        return;
+    }
+    ShowFingerKeys(w);
+}
+
+bool SetHasAnotherKey(const MainWindow& w) {
+    const int index = w.input.fingerKeyIndex;
+    return index <= w.finger.fingerKeyCount && w.finger.keys.fingerKeyCodes(index) != kShiftSlot;
+}
+
+void PromptNextKeyOfSet(MainWindow& w) {
+    const int index = w.input.fingerKeyIndex;
+    w.picDisplay->Print("");
+    w.picDisplay->PrintPiece("Press " + w.finger.keys.fingerKeyNames(index) + " three times: ");
+    w.input.expectedKey = w.finger.keys.fingerKeyCodes(index);
+    if (w.input.expectedKey == kEnter) {
+        HighlightEnter(w);
+    } else {
+        HighlightKey(w, w.input.expectedKey);
+    }
+}
+
+// The third echo was refreshed as it was printed, so the child sees it during the pause.
+void CompleteKeyStep(MainWindow& w) {
+    Pause(kPauseAfterStep);
+    if (w.input.expectedKey == kEnter) {
+        UnhighlightEnter(w);
+    } else {
+        UnhighlightKey(w, w.input.expectedKey);
+    }
+    w.input.pressCount = 0;
+    ++w.input.fingerKeyIndex;
+    if (SetHasAnotherKey(w)) {
+        PromptNextKeyOfSet(w);
+    } else if (w.modes.mode == 0) {
+        AdvanceRowLesson(w);
+    } else if (w.modes.mode == 1) {
+        PickPracticeTarget(w);
+        ShowFingerKeys(w);
+    }
+}
+
+void ArmNextDrillKey(MainWindow& w) {
+    const int pos = w.drill.drillPos;
+    w.input.expectedKey = w.drill.drillKeys(pos);
+    PointArrowAtRow(w, w.drill.drillRows(pos));
+    platform::Show(*w.imgArrow);
+    MarkKey(w, w.input.expectedKey);
+    w.picDisplay->SetCurrentX(w.drill.drillX);
+}
+
+void FinishDrillLine(MainWindow& w) {
+    w.drill.startTick =
+        ElapsedAfterAllowance(platform::TickCount(), static_cast<std::uint32_t>(w.drill.startTick));
+    w.input.typingEnabled = 0;
+    platform::Hide(*w.shpChar);
+    platform::Hide(*w.imgArrow);
+    UnhighlightEnter(w);
+    w.picDisplay->Refresh();
+    ShowSpeed(w, w.drill.drillPos - 1);
+    platform::PlaySound(w.startup.tadaSound, 0);
+    platform::Show(*w.cmdOK);
+    platform::Focus(*w.cmdOK);
+}
+
+}  // namespace
+
+void HandleTypedKey(MainWindow& w, int code) {
+    if (w.input.typingEnabled != 1) return;
+    if (code == w.input.expectedKey) {
+        AnswerRightKey(w);
+    } else {
+        platform::PlaySound(w.startup.uhohSound, 1);
+    }
+    if (w.input.keyStepActive == 1 && w.input.pressCount == kPressesPerKey) {
+        CompleteKeyStep(w);
+    }
+    if (!InDrill(w)) return;
+    if (w.drill.drillPos == w.drill.drillLength) {
+        FinishDrillLine(w);
+    } else {
+        ArmNextDrillKey(w);
+    }
+}
+
+void HandleTimedDrillKey(MainWindow& w, int& code) {
+    if (w.input.typingEnabled != 1) {
+        code = 0;
+        return;
+    }
+    if (code == kEnter) StopActivity(w, 2);
+}

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -59,6 +60,8 @@ private:
     QColor captionColour_;
     double captionPoints_;
     QString picture_;
+    QPixmap pictureCache_;  // rendered once for the room it had
+    QSize pictureRoom_;
 };
 
 }  // namespace platform

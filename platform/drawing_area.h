@@ -64,6 +64,7 @@ private:
         QString text;
     };
     void AddRun(const QString& text);
+    void MarkDirty(const QRect& pixels);
 
     QColor back_;
     QColor text_;
@@ -72,6 +73,7 @@ private:
     int x_ = 0;
     int y_ = 0;
     QRect dirty_;
+    bool paintQueued_ = false;  // a paint of dirty_ is due when the event loop runs
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 // The field syntax of the program's text files: fields separated by commas or line breaks
 // (CR LF, LF or CR); a number also ends at a blank; blanks and line breaks before a field are
 // skipped; a text field may be quoted and then holds commas and blanks. The line structure
-// carries no meaning: only the order of the fields counts. No Qt here.
+// carries no meaning: only the order of the fields counts. The reader pulls only the
+// characters it needs, so a huge or damaged file costs no more than its first fields. No Qt.
 #pragma once
 
 #include <cstdint>
@@ -12,26 +13,34 @@
 namespace platform {
 
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::istream& in);
 
-    // Each reads the next field. On failure it returns false and Problem() says what was
-    // wrong ("the file ends before field 12", "field 12 is not a whole number").
+    // Each reads the next field. On failure it returns false, leaves the value alone and
+    // Problem() says what was wrong: "ends after field 300" (or "is empty") when the text ran
+    // out, to follow the file's name, and EndedEarly() is then true; otherwise a phrase about
+    // the field ("field 12 is not a whole number", "field 12 is too large", "field 12 is too
+    // long", "field 12 has no closing quote").
     bool ReadText(std::string& text);
     bool ReadInteger(std::int16_t& value);
 
     int FieldsRead() const { return fieldsRead_; }
     const std::string& Problem() const { return problem_; }
+    bool EndedEarly() const { return endedEarly_; }
 
-private:
+  private:
     int Peek();
     int Get();
     void SkipSpaceAndBreaks();
     void SkipSeparator();
+    bool ReadQuoted(std::string& text);
+    bool ReadUnquoted(std::string& text, bool blankEnds);
+    bool Ended();
     bool Fail(const std::string& what);
 
     std::istream& in_;
     int fieldsRead_ = 0;
+    bool endedEarly_ = false;
     std::string problem_;
 };
 

@@ -1,0 +1,54 @@
+// Brings a run up as far as the About box. The main window is built, bound and loaded only
+// when the About box's OK is first pressed, so a child who never gets past the About box costs
+// the program nothing more.
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include "app/events.h"
+#include "app/lifecycle.h"
+#include "platform/control.h"
+#include "platform/fonts.h"
+#include "platform/sound.h"
+
+// The pictures are compiled into this static library, whose resource table the linker would
+// drop as unreferenced; this reference keeps it. Outside any namespace, as the macro asks.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(pictures);
+}
+
+namespace {
+
+void PrepareApplication() {
+    RegisterPictures();
+    platform::RegisterFontSubstitutions();
+    // The same look on every desktop; set once, as a second set would repolish every widget.
+    if (QApplication::style()->name() != QLatin1String("fusion")) QApplication::setStyle("Fusion");
+    // The program ends its event loop itself: hiding its last window must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Opening the sound device can take long; start-up never waits for it.
+    platform::OpenAudioInBackground();
+}
+
+void LoadMainWindow(Program& program) {
+    if (program.main) return;  // loaded once per run
+    program.main = std::make_unique<MainWindow>(program.settings);
+    MainWindow& w = *program.main;
+    w.about = program.about.get();
+    BindMainWindowEvents(program);
+    if (InitMainWindow(w)) platform::Show(*w.frmType);
+}
+
+}  // namespace
+
+std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder) {
+    PrepareApplication();
+    auto program = std::make_unique<Program>();
+    program->about = std::make_unique<AboutBox>();
+    BindAboutBoxEvents(*program);
+    program->loadMainWindow = LoadMainWindow;
+    if (!InitAboutBox(*program, folder.string())) return nullptr;
+    platform::Show(*program->about->frmAbout);
+    return program;
+}

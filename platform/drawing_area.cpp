@@ -1,0 +1,138 @@
+#include "platform/drawing_area.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVariant>
+
+#include "platform/fonts.h"
+#include "platform/key_text.h"
+
+namespace platform {
+
+namespace {
+
+// Room around a run for glyphs that reach past their advance (italic, bearings).
+constexpr int kInkSlack = 2;
+
+double ToPixels(int twips) {
+    return twips / static_cast<double>(kTwipsPerPixel);
+}
+
+}  // namespace
+
+DrawingArea::DrawingArea(QWidget* parent, const DrawingLook& look)
+    : QWidget(parent),
+      back_(look.back.r, look.back.g, look.back.b),
+      text_(look.text.r, look.text.g, look.text.b) {
+    setFont(MakeFont(look.font));
+    setFocusPolicy(Qt::ClickFocus);
+    // paintEvent fills what it is asked to paint, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingArea::Clear() {
+    runs_.clear();
+    printed_.clear();
+    x_ = 0;
+    y_ = 0;
+    MarkDirty(rect());
+}
+
+void DrawingArea::Print(const std::string& text) {
+    AddRun(QString::fromStdString(text));
+    printed_ += QLatin1Char('\n');
+    x_ = 0;
+    y_ += TextHeight(text);
+}
+
+void DrawingArea::PrintPiece(const std::string& text) {
+    const QString piece = QString::fromStdString(text);
+    AddRun(piece);
+    x_ += fontMetrics().horizontalAdvance(piece) * kTwipsPerPixel;
+}
+
+void DrawingArea::AddRun(const QString& text) {
+    if (text.isEmpty()) return;
+    runs_.push_back({x_, y_, text});
+    printed_ += text;
+    const QFontMetrics metrics = fontMetrics();
+    const QRect ink(TwipsToPixels(x_) - kInkSlack, TwipsToPixels(y_) - kInkSlack,
+                    metrics.horizontalAdvance(text) + 2 * kInkSlack,
+                    metrics.height() + 2 * kInkSlack);
+    MarkDirty(ink);
+}
+
+void DrawingArea::MarkDirty(const QRect& pixels) {
+    dirty_ |= pixels;
+    // Printed text shows when the event loop next runs, unless Refresh shows it first; a
+    // plain update() could not be cancelled by Refresh and would paint the same cells twice.
+    if (paintQueued_) return;
+    paintQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            paintQueued_ = false;
+            if (!dirty_.isEmpty()) update(dirty_);
+        },
+        Qt::QueuedConnection);
+}
+
+void DrawingArea::SetCurrentX(int twips) {
+    x_ = twips;
+}
+void DrawingArea::SetCurrentY(int twips) {
+    y_ = twips;
+}
+
+int DrawingArea::TextWidth(const std::string& text) const {
+    return fontMetrics().horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel;
+}
+
+int DrawingArea::TextHeight(const std::string&) const {
+    return fontMetrics().height() * kTwipsPerPixel;
+}
+
+int DrawingArea::ScaleWidth() const {
+    const QVariant placed = property("twipWidth");
+    return placed.isValid() ? placed.toInt() : PixelsToTwips(width());
+}
+
+void DrawingArea::Refresh() {
+    // repaint, not update: the caller may block next, and only a repaint is seen then.
+    if (!dirty_.isEmpty()) repaint(dirty_);
+}
+
+void DrawingArea::paintEvent(QPaintEvent* event) {
+    const QRect area = event->rect();
+    if (area.contains(dirty_)) dirty_ = QRect();
+    QPainter painter(this);
+    painter.fillRect(area, back_);
+    painter.setPen(text_);
+    const QFontMetrics metrics = fontMetrics();
+    const int ascent = metrics.ascent();
+    for (const Run& run : runs_) {
+        const int top = TwipsToPixels(run.y);
+        if (top > area.bottom() || top + metrics.height() < area.top()) continue;
+        painter.drawText(QPointF(ToPixels(run.x), ToPixels(run.y) + ascent), run.text);
+    }
+}
+
+void DrawingArea::keyPressEvent(QKeyEvent* event) {
+    // A key that a child control ignored comes up to us too; it is not ours.
+    if (QApplication::focusWidget() != this) {
+        event->ignore();
+        return;
+    }
+    const int code = CharacterCode(*event);
+    if (code == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (onKeyPress) onKeyPress(code);
+}
+
+}  // namespace platform

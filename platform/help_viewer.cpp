@@ -1,0 +1,99 @@
+#include "platform/help_viewer.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/files.h"
+#include "platform/message_box.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::uintmax_t kLargestHelpFile = 4u << 20;
+const char* const kTitle = "Plinkety Help";
+
+// Checked before reading, so a huge file named plinkety.hlp is never loaded into memory.
+bool TooLarge(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return !error && size > kLargestHelpFile;
+}
+
+bool ReadHelpFile(const std::string& path, std::string& text, std::string& problem) {
+    if (TooLarge(path)) {
+        problem = "is too large to be a help file";
+        return false;
+    }
+    if (!ReadWholeFile(path, text, problem)) return false;
+    if (text.size() > kLargestHelpFile) {  // it grew while we looked
+        problem = "is too large to be a help file";
+        return false;
+    }
+    return true;
+}
+
+// The help text stands alone: a picture or link in it that names a file is not loaded, since
+// a pipe or device there would block the program as it reads. Links within the text work.
+class HelpBrowser : public QTextBrowser {
+  public:
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+        setOpenLinks(false);
+        connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+            if (link.hasFragment() && link.path().isEmpty()) scrollToAnchor(link.fragment());
+        });
+    }
+    // Never a null value: given one, the document opens the file itself, and a picture
+    // that is no picture is loaded from its file too.
+    QVariant loadResource(int type, const QUrl&) override {
+        if (type != QTextDocument::ImageResource) return QByteArray();
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+};
+
+}  // namespace
+
+HelpViewer::HelpViewer() = default;
+HelpViewer::~HelpViewer() = default;
+
+void HelpViewer::ShowContents(const std::string& path) {
+    std::string text;
+    std::string problem;
+    if (!ReadHelpFile(path, text, problem)) {
+        // Each problem is worded to follow the file's name: "is missing", "is a folder, ...".
+        ShowMessage(window_.get(), "The help file \"" + path + "\" " + problem + ".", kTitle);
+        return;
+    }
+    if (!window_) {
+        // Built on first use: most sessions never open the help.
+        window_ = std::make_unique<QWidget>();
+        window_->setObjectName("helpViewer");
+        window_->setWindowTitle(kTitle);
+        window_->resize(640, 520);
+        auto* layout = new QVBoxLayout(window_.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        browser_ = new HelpBrowser(window_.get());
+        layout->addWidget(browser_);
+    }
+    browser_->setMarkdown(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+QWidget* HelpViewer::window() const {
+    return window_.get();
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include "platform/text_box.h"
+
+#include <QKeyEvent>
+#include <QPalette>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include "platform/fonts.h"
+#include "platform/key_text.h"
+
+namespace platform {
+
+TextBox::TextBox(QWidget* parent, const TextBoxLook& look) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setReadOnly(look.readOnly);
+    setFont(MakeFont(look.font));
+    if (look.centred) {
+        // On the document, not the paragraph, so text set later is centred too.
+        QTextOption option = document()->defaultTextOption();
+        option.setAlignment(Qt::AlignHCenter);
+        document()->setDefaultTextOption(option);
+    }
+    if (look.verticalScrollBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (look.customColours) {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Base, QColor(look.back.r, look.back.g, look.back.b));
+        colours.setColor(QPalette::Text, QColor(look.text.r, look.text.g, look.text.b));
+        setPalette(colours);
+    }
+}
+
+void TextBox::SetText(const std::string& text) {
+    setPlainText(QString::fromStdString(text));
+}
+
+int TextBox::TextLength() const {
+    return static_cast<int>(toPlainText().length());
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    int code = CharacterCode(*event);
+    if (code != 0 && onKeyPress) {
+        onKeyPress(code);
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+}  // namespace platform

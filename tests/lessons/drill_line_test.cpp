@@ -1,0 +1,139 @@
+// Character and Word Drill lines typed key by key: the echo cell and the arrow follow each
+// right key, a wrong key moves nothing, and the final Enter closes the line with its speed
+// and the fanfare.
+#include <QCoreApplication>
+
+#include "tests/lessons/lesson_window.h"
+#include "tests/support/controls.h"
+
+namespace {
+
+constexpr int kCharacterDrill = 2;
+constexpr int kWordDrill = 3;
+
+class DrillLineTyping : public LessonWindow {
+  protected:
+    void StartDrill(int mode) {
+        ClickControl("cmdMenu(" + std::to_string(mode) + ")");
+        ClickControl("cmdOK");
+        ASSERT_EQ(w().drill.drillPos, 0);
+        ASSERT_GT(w().drill.drillLength, 1);
+        sounds_.Clear();
+    }
+
+    int CellLeft() const { return TwipProperty(Control("shpChar"), "twipLeft"); }
+    int CellWidth() { return w().picDisplay->TextWidth("0"); }
+    bool Lit(int key) {
+        if (key == 32) return SpaceLit();
+        if (key == 13) return ButtonLit(kEnterButton);
+        return KeyLit(key);
+    }
+    bool ExpectedKeyLit() { return Lit(w().input.expectedKey); }
+    int WrongKey() const { return program_->main->input.expectedKey == 'q' ? 'w' : 'q'; }
+
+    // The text of the line, without its Enter, as the drill wrote it into the tables.
+    QString LineText() {
+        QString text;
+        for (int i = 0; i < w().drill.drillLength - 1; ++i) text += QChar(w().drill.drillKeys(i));
+        return text;
+    }
+    void TypeAllButTheEnter() {
+        while (w().drill.drillPos < w().drill.drillLength - 1) PressExpected();
+    }
+};
+
+TEST_F(DrillLineTyping, AWrongKeyMovesNothingAndARightKeyMovesOneCell) {
+    StartDrill(kCharacterDrill);
+    const int left = CellLeft();
+    const int arrow = ArrowTop();
+    const int key = w().input.expectedKey;
+    const QString shown = Display();
+
+    Press(WrongKey());
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"uhoh"});
+    EXPECT_EQ(w().drill.drillPos, 0);
+    EXPECT_EQ(CellLeft(), left);
+    EXPECT_EQ(ArrowTop(), arrow);
+    EXPECT_EQ(Display(), shown);
+    EXPECT_EQ(w().input.expectedKey, key);
+    EXPECT_TRUE(ExpectedKeyLit());
+
+    Press(key);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"uhoh", "ding"}));
+    EXPECT_EQ(w().drill.drillPos, 1);
+    EXPECT_EQ(CellLeft(), left + CellWidth());
+    EXPECT_EQ(Display(), shown + QChar(key));
+    EXPECT_EQ(w().input.expectedKey, w().drill.drillKeys(1));
+    EXPECT_EQ(ArrowTop(), w().keys.rowTop(w().drill.drillRows(1)));
+    EXPECT_TRUE(ArrowSeen());
+    EXPECT_TRUE(ExpectedKeyLit());
+    if (key != w().input.expectedKey) {
+        EXPECT_FALSE(Lit(key)) << "the typed key stayed lit";
+    }
+}
+
+class WholeLine : public DrillLineTyping, public testing::WithParamInterface<int> {};
+
+TEST_P(WholeLine, EchoesEveryCharacterAndEndsWithTheFanfare) {
+    StartDrill(GetParam());
+    const int firstCell = CellLeft();
+    const QString line = LineText();
+    while (w().drill.drillPos < w().drill.drillLength - 1) {
+        const int pos = w().drill.drillPos;
+        PressExpected();
+        ASSERT_EQ(w().drill.drillPos, pos + 1);
+        EXPECT_EQ(CellLeft(), firstCell + (pos + 1) * CellWidth());
+        EXPECT_EQ(ArrowTop(), w().keys.rowTop(w().drill.drillRows(pos + 1)));
+        EXPECT_TRUE(ExpectedKeyLit()) << "at " << pos + 1;
+    }
+    EXPECT_EQ(w().input.expectedKey, 13);
+
+    Press(13);
+    EXPECT_TRUE(Display().endsWith(line + "\u00B6")) << Display().toStdString();
+    EXPECT_FALSE(Display().contains('\r'));
+    EXPECT_EQ(sounds_.played().back(), (PlayedSound{"tada", 0}));
+    EXPECT_TRUE(Seen(Control("fraSpeed")));
+    EXPECT_TRUE(Caption(Control("lblSpeed")).endsWith(" words per minute"));
+    EXPECT_TRUE(Seen(Control("cmdOK")));
+    EXPECT_EQ(Focused(), Control("cmdOK"));
+    EXPECT_FALSE(Seen(Control("shpChar")));
+    EXPECT_FALSE(ArrowSeen());
+    EXPECT_FALSE(ButtonLit(kEnterButton));
+    EXPECT_EQ(w().input.typingEnabled, 0);
+
+    sounds_.Clear();
+    PressInto(Control("picDisplay"), 13);
+    PressInto(Control("picDisplay"), 'a');
+    EXPECT_TRUE(Sounds().empty()) << "a key was judged after the line was finished";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDrills, WholeLine, testing::Values(kCharacterDrill, kWordDrill),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == kCharacterDrill ? "Character"
+                                                                              : "Word");
+                         });
+
+TEST_F(DrillLineTyping, TheSpeedOfALineCountsItsCharactersAfterTheAllowance) {
+    struct Case {
+        const char* name;
+        std::uint32_t msAfterShown;
+        const char* caption;
+    } const cases[] = {
+        {"21 characters in 60.75 s", 60750, "4 words per minute"},
+        {"21 characters in 9.75 s", 9750, "28 words per minute"},
+        {"finished within the allowance", 300, "0 words per minute"},
+    };
+    StartDrill(kCharacterDrill);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(w().drill.drillLength, 22);
+        TypeAllButTheEnter();
+        clock_.Set(static_cast<std::uint32_t>(w().drill.startTick) + c.msAfterShown);
+        Press(13);
+        EXPECT_EQ(Caption(Control("lblSpeed")).toStdString(), c.caption);
+        EXPECT_EQ(w().drill.startTick, static_cast<std::int32_t>(c.msAfterShown) - 750);
+        ClickControl("cmdOK");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bytes of every value, line breaks and NULs included, so nothing is translated or cut.
+std::string BinaryBytes(std::size_t size) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 7 + i / 256) % 256);
+    return bytes;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Permissions stop nobody who runs as root; such a test has nothing to show then.
+bool PermissionsHold(const fs::path& path, int mode) {
+    return ::access(path.c_str(), mode) != 0;
+}
+
+// Lowers this process's file size limit for one scope: writes beyond it fail as on a full
+// disk, and the signal that would end the process is ignored.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = old_;
+        lower.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(ReadWholeFile, ReadsExactlyTheBytesOfTheFile) {
+    ProgramFolder folder;
+    // Sizes around the 1024-byte blocks, where a joining fault would show.
+    for (const std::size_t size : {0u, 1u, 1023u, 1024u, 1025u, 2048u, 2500u}) {
+        SCOPED_TRACE(size);
+        const std::string bytes = BinaryBytes(size);
+        folder.Write("sample.bin", bytes);
+        std::string contents = "stale", problem;
+        ASSERT_TRUE(platform::ReadWholeFile(folder.File("sample.bin").string(), contents, problem))
+            << problem;
+        EXPECT_EQ(contents.size(), size);
+        EXPECT_EQ(contents, bytes);
+    }
+}
+
+TEST(ReadWholeFile, SaysWhyItCannotRead) {
+    ProgramFolder folder;
+    fs::create_directory(folder.File("folder.wav"));
+    ASSERT_EQ(::mkfifo(folder.File("pipe.wav").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing file", "nothing.wav", "is missing"},
+        {"missing folder on the way", "nowhere/nothing.wav", "is missing"},
+        {"a folder in the file's place", "folder.wav", "is a folder, not a file"},
+        {"a pipe that would wait for a writer", "pipe.wav", "is not an ordinary file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string contents = "stale", problem;
+        EXPECT_FALSE(platform::ReadWholeFile(folder.File(c.file).string(), contents, problem));
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(contents, "");
+    }
+}
+
+TEST(ReadWholeFile, SaysWhenPermissionIsRefused) {
+    ProgramFolder folder;
+    folder.Write("locked.wav", "RIFF");
+    fs::permissions(folder.File("locked.wav"), fs::perms::none);
+    if (!PermissionsHold(folder.File("locked.wav"), R_OK)) GTEST_SKIP() << "running as root";
+    std::string contents, problem;
+    EXPECT_FALSE(platform::ReadWholeFile(folder.File("locked.wav").string(), contents, problem));
+    EXPECT_EQ(problem, "could not be read: permission was refused");
+}
+
+TEST(OpenForReading, OpensOrdinaryFilesOnly) {
+    ProgramFolder folder;
+    folder.Write("good.ini", "1,0,0,0,0\r\n");
+    fs::create_directory(folder.File("folder.ini"));
+    ASSERT_EQ(::mkfifo(folder.File("pipe.ini").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"an ordinary file", "good.ini", ""},
+        {"missing file", "nothing.ini", "is missing"},
+        {"a folder in the file's place", "folder.ini", "is a folder, not a file"},
+        {"a pipe that would wait for a writer", "pipe.ini", "is not an ordinary file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ifstream in;
+        std::string problem;
+        EXPECT_EQ(platform::OpenForReading(folder.File(c.file).string(), in, problem),
+                  std::string(c.problem).empty());
+        EXPECT_EQ(problem, c.problem);
+    }
+}
+
+TEST(ReplaceFile, ReplacesOrCreatesTheFileAndLeavesNothingElse) {
+    ProgramFolder scratch;
+    const fs::path folder = scratch.File("saves");
+    fs::create_directory(folder);
+    const std::string path = (folder / "plinkety.ini").string();
+    std::string problem;
+    ASSERT_TRUE(platform::ReplaceFile(path, "first\r\n", problem)) << problem;
+    const std::string bigger = BinaryBytes(5000);
+    ASSERT_TRUE(platform::ReplaceFile(path, bigger, problem)) << problem;
+    ASSERT_TRUE(platform::ReplaceFile(path, "1,0\r\n", problem)) << problem;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1,0\r\n");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"plinkety.ini"});
+}
+
+TEST(ReplaceFile, KeepsTheFilesPermissions) {
+    ProgramFolder folder;
+    folder.Write("plinkety.ini", "old");
+    fs::permissions(folder.File("plinkety.ini"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::string problem;
+    ASSERT_TRUE(platform::ReplaceFile(folder.File("plinkety.ini").string(), "new", problem));
+    EXPECT_EQ(fs::status(folder.File("plinkety.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(ReplaceFile, FailsWithoutHarmWhenItsFolderIsMissing) {
+    ProgramFolder folder;
+    const std::string path = folder.File("gone").string() + "/plinkety.ini";
+    std::string problem;
+    EXPECT_FALSE(platform::ReplaceFile(path, "1,0,0,0,0\r\n", problem));
+    EXPECT_EQ(problem, "its folder does not exist");
+    EXPECT_FALSE(fs::exists(folder.File("gone")));
+}
+
+TEST(ReplaceFile, LeavesAFolderInTheFilesPlaceAlone) {
+    ProgramFolder scratch;
+    const fs::path folder = scratch.File("saves");
+    fs::create_directories(folder / "plinkety.ini");
+    std::ofstream(folder / "plinkety.ini" / "inside.txt") << "kept";
+    std::string problem;
+    EXPECT_FALSE(platform::ReplaceFile((folder / "plinkety.ini").string(), "new", problem));
+    EXPECT_EQ(problem, "there is a folder in its place");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"plinkety.ini"});
+    EXPECT_EQ(Names(folder / "plinkety.ini"), std::vector<std::string>{"inside.txt"});
+}
+
+TEST(ReplaceFile, KeepsTheOldFileWholeWhenTheDiskFillsUp) {
+    ProgramFolder scratch;
+    const fs::path folder = scratch.File("saves");
+    fs::create_directory(folder);
+    const std::string path = (folder / "plinkety.ini").string();
+    const std::string old = "1,0,0,1,1\r\n";
+    std::ofstream(path, std::ios::binary) << old;
+    std::string problem;
+    bool replaced = true;
+    {
+        FileSizeLimit limit(64);
+        replaced = platform::ReplaceFile(path, BinaryBytes(4000), problem);
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(problem.empty());
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"plinkety.ini"}) << "no temporary file left";
+}
+
+TEST(ReplaceFile, KeepsTheOldFileWhenTheFolderRefusesWriting) {
+    ProgramFolder scratch;
+    const fs::path folder = scratch.File("saves");
+    fs::create_directory(folder);
+    const std::string path = (folder / "plinkety.ini").string();
+    std::ofstream(path, std::ios::binary) << "1,0,0,0,0\r\n";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (!PermissionsHold(folder, W_OK)) GTEST_SKIP() << "running as root";
+    std::string problem;
+    const bool replaced = platform::ReplaceFile(path, "0,0,0,0,0\r\n", problem);
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(problem, "permission to write in its folder was refused");
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1,0,0,0,0\r\n");
+}
+
+TEST(ExecutableFolder, IsTheFolderOfTheRunningProgramWithASlash) {
+    const std::string folder = platform::ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.back(), '/');
+    const fs::path program = QCoreApplication::applicationFilePath().toStdString();
+    EXPECT_TRUE(fs::exists(fs::path(folder) / program.filename()));
+}
