@@ -52,11 +52,10 @@ void ShowDrillInstructions(MainWindow& w) {
 }
 
 void ShowTimedDrill(MainWindow& w) {
-    w.txtTime->SetText("");
     platform::Show(*w.fraTime);
     platform::Show(*w.txtTime);
     platform::Focus(*w.txtTime);
-    StartTimedAttempt(w);  // timed from here, before any key is typed
+    StartTimedAttempt(w);  // empties the box; timed from here, before any key is typed
 }
 
 }  // namespace
