@@ -56,7 +56,7 @@ TEST(PauseTest, EndsAtTheFirstTickReadingThatShowsTheTime) {
         std::uint32_t step;
     };
     const Case cases[] = {
-        {"half a second", 0.5f, 1'000'000, 7},
+        {"half a second, landing on it exactly", 0.5f, 1'000'000, 5},
         {"half a second across the wrap", 0.5f, 0xFFFFFFFFu - 250, 7},
         {"starting on the last tick before the wrap", 0.5f, 0xFFFFFFFFu, 3},
         {"a fraction of a millisecond rounds up", 0.0015f, 40, 1},

@@ -14,6 +14,7 @@
 
 #include "app/lifecycle.h"
 #include "app/startup.h"
+#include "keyboard/layout_loading.h"
 #include "tests/support/controls.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
@@ -163,6 +164,41 @@ TEST_F(Startup, ReadsTheSoundsAndGoesOnWithoutAMissingOne) {
     EXPECT_EQ(program->main->startup.uhohSound, ShippedFile("uhoh.wav"));
     EXPECT_EQ(program->main->startup.tadaSound, "");
     EXPECT_TRUE(answerer.seen().empty()) << "a missing sound is not reported";
+}
+
+TEST_F(Startup, TakesTheRowArrowsPlacesFromTheKeys) {
+    StartToMenu();
+    const KeyTables& keys = program->main->keys;
+    // Lesson rows Home, Top, Bottom, Number and the space bar.
+    const int expected[] = {0, 1320, 720, 1920, 120, 2520};
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(keys.rowTop(row), expected[row]) << row;
+    EXPECT_EQ(keys.keyButton(4, 1), 89) << "the tables built in code are there too";
+}
+
+TEST_F(Startup, FillsTheCurrentFingerKeySet) {
+    StartToMenu();
+    MainWindow& w = *program->main;
+    struct Case {
+        const char* name;
+        int finger, row, shiftOffset, slot;
+        int code;
+        const char* keyName;
+    };
+    const Case cases[] = {
+        {"left index on the home row", 4, 1, 0, 1, 'f', "f"},
+        {"its shifted form", 4, 1, 4, 1, 'F', "F"},
+        {"right little finger's Enter", 5, 1, 0, 3, 13, "Enter"},
+        {"left little finger's Shift", 1, 3, 0, 2, -1, "Shift"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.finger.fingerIndex = static_cast<int16_t>(c.finger);
+        w.target.currentRow = static_cast<int16_t>(c.row);
+        w.target.shiftOffset = static_cast<int16_t>(c.shiftOffset);
+        LoadFingerKey(w, c.slot);
+        EXPECT_EQ(w.finger.keys.fingerKeyCodes(c.slot), c.code);
+        EXPECT_EQ(w.finger.keys.fingerKeyNames(c.slot), c.keyName);
+    }
 }
 
 TEST_F(Startup, MissingSettingsFileGivesAMessageAndNoWindow) {

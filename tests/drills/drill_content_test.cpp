@@ -8,7 +8,7 @@
 
 #include "app/services.h"
 #include "platform/control.h"
-#include "tests/drills/running_program.h"
+#include "tests/support/running_program.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "keyboard/onscreen_keyboard.h"
-#include "tests/drills/running_program.h"
+#include "tests/support/running_program.h"
 #include "tests/support/message_answerer.h"
 
 namespace {

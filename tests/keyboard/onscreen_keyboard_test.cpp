@@ -10,7 +10,7 @@
 
 #include "platform/control.h"
 #include "platform/sound.h"
-#include "tests/drills/running_program.h"
+#include "tests/support/running_program.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/sound_log.h"
 
