@@ -11,7 +11,6 @@ namespace {
 
 // The first field of each block, counting from 1.
 constexpr int kRowKeysFirstField = 91;
-constexpr int kShiftedCodesFirstField = 139;
 constexpr int kKeyPlaceFirstField = 475;
 
 constexpr int kPlaces = 12;

@@ -1,0 +1,70 @@
+// Arbitrary bytes as the text of "key.dat". Beyond not crashing, the reader must keep its
+// promise either way: a rejected file leaves the tables as they were and says why, and an
+// accepted one carries the fixed overrides and a usable key in every row, which the character
+// drill relies on to ever finish drawing a place.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "keyboard/key_layout.h"
+
+namespace {
+
+void Require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "key layout reader broke its promise: %s\n", what);
+    std::abort();
+}
+
+bool TablesUntouched(const KeyTables& t) {
+    for (int row = 0; row < 4; ++row)
+        for (int word = 0; word < 31; ++word)
+            if (!t.wordList(row, word).empty()) return false;
+    for (int row = 0; row < 5; ++row)
+        for (int place = 0; place < 13; ++place)
+            if (t.rowKeys(row, place) != 0) return false;
+    for (int finger = 0; finger < 9; ++finger)
+        for (int row = 0; row < 5; ++row)
+            for (int slot = 0; slot < 9; ++slot)
+                if (t.fingerKeys(finger, row, slot) != 0) return false;
+    for (int code = 0; code < 127; ++code)
+        for (int field = 0; field < 4; ++field)
+            if (t.keyPlace(code, field) != 0) return false;
+    return true;
+}
+
+bool OverridesApplied(const KeyTables& t) {
+    return t.rowKeys(1, 12) == 0 && t.rowKeys(3, 1) == 0 && t.fingerKeys(1, 3, 0) == 2 &&
+           t.fingerKeys(1, 3, 2) == -1 && t.fingerKeys(1, 3, 6) == -1 &&
+           t.fingerKeys(5, 1, 0) == 3 && t.fingerKeys(5, 1, 3) == 13 && t.fingerKeys(5, 1, 7) == 13;
+}
+
+bool EveryRowHasAKey(const KeyTables& t) {
+    for (int row = 1; row <= 4; ++row) {
+        bool found = false;
+        for (int place = 1; place <= 12; ++place) {
+            const int code = t.rowKeys(row, place);
+            if (code != 0 && code != 13) found = true;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    KeyTables tables;
+    std::string problem;
+    if (ReadKeyLayout(in, tables, problem)) {
+        Require(OverridesApplied(tables), "the fixed overrides are missing");
+        Require(EveryRowHasAKey(tables), "a row without a usable key was accepted");
+    } else {
+        Require(!problem.empty(), "a rejected file came without a reason");
+        Require(TablesUntouched(tables), "a rejected file left half-filled tables");
+    }
+    return 0;
+}
