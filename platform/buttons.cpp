@@ -1,5 +1,6 @@
 #include "platform/buttons.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -17,6 +18,17 @@ Button::Button(QWidget* parent, const std::string& caption, const FontSpec& font
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick) onClick();
     });
+}
+
+// Enter presses the focused button, as Space does: after a drill line the OK button holds the
+// focus, and a child who has just pressed Enter to end the line presses it again to go on.
+void Button::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 namespace {
@@ -104,36 +116,15 @@ void Button3D::paintEvent(QPaintEvent*) {
 
     const int inset = 1 + bevelWidth_ + 1;
     QRect content = rect().adjusted(inset, inset, -inset, -inset);
-    if (sunken) content.translate(1, 1);
+    if (sunken) content.translate(1, 1);  // the face seems to sink under the finger
 
     QFont captionFont = font();
     captionFont.setPointSizeF(captionPoints_);
     painter.setFont(captionFont);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    const QRect captionBox =
-        text().isEmpty() ? QRect() : painter.boundingRect(content, flags, text());
-
-    if (!picture_.isEmpty()) {
-        const int captionRoom = captionBox.isEmpty() ? 0 : captionBox.height() + kCaptionGap;
-        QRect pictureRoom = content.adjusted(0, 0, 0, -captionRoom);
-        const qreal ratio = devicePixelRatioF();
-        if (pictureCache_.isNull() || pictureRoom_ != pictureRoom.size() ||
-            pictureCache_.devicePixelRatio() != ratio) {
-            QSvgRenderer picture(picture_);
-            pictureRoom_ = pictureRoom.size();
-            pictureCache_ = picture.isValid()
-                                ? Render(picture, PictureSize(picture, pictureRoom_), ratio)
-                                : QPixmap();
-        }
-        const QSize drawn = pictureCache_.deviceIndependentSize().toSize();
-        const int blockHeight = drawn.height() + captionRoom;
-        const int top = content.top() + (content.height() - blockHeight) / 2;
-        const int left = content.left() + (content.width() - drawn.width()) / 2;
-        painter.drawPixmap(left, top, pictureCache_);
-        content.setTop(top + drawn.height() + kCaptionGap);
-        content.setHeight(captionBox.height());
-    }
-
+    const int captionHeight =
+        text().isEmpty() ? 0 : painter.boundingRect(content, flags, text()).height();
+    if (!picture_.isEmpty()) content = DrawPicture(painter, content, captionHeight);
     if (!text().isEmpty()) {
         painter.setPen(isEnabled() ? captionColour_ : kShadow);
         painter.drawText(content, flags, text());
@@ -144,6 +135,26 @@ void Button3D::paintEvent(QPaintEvent*) {
         focus.rect = rect().adjusted(inset, inset, -inset, -inset);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+// The picture and the caption below it are centred together; returns the caption's box.
+QRect Button3D::DrawPicture(QPainter& painter, const QRect& content, int captionHeight) {
+    const int captionRoom = captionHeight > 0 ? captionHeight + kCaptionGap : 0;
+    const QSize room = content.adjusted(0, 0, 0, -captionRoom).size();
+    const qreal ratio = devicePixelRatioF();
+    // Parsed and rendered only when the room or the screen changes, not on every paint.
+    if (room != pictureRoom_ || pictureRatio_ != ratio) {
+        QSvgRenderer picture(picture_);
+        pictureCache_ =
+            picture.isValid() ? Render(picture, PictureSize(picture, room), ratio) : QPixmap();
+        pictureRoom_ = room;
+        pictureRatio_ = ratio;
+    }
+    const QSize drawn = pictureCache_.deviceIndependentSize().toSize();
+    const int top = content.top() + (content.height() - drawn.height() - captionRoom) / 2;
+    painter.drawPixmap(content.left() + (content.width() - drawn.width()) / 2, top, pictureCache_);
+    return QRect(content.left(), top + drawn.height() + kCaptionGap, content.width(),
+                 captionHeight);
 }
 
 }  // namespace platform

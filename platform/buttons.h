@@ -7,11 +7,14 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <string>
 
 #include "platform/geometry.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -22,6 +25,9 @@ public:
     Button(QWidget* parent, const std::string& caption, const FontSpec& font);
     QString caption() const { return text(); }
     std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 struct Button3DLook {
@@ -56,12 +62,15 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    QRect DrawPicture(QPainter& painter, const QRect& content, int captionHeight);
+
     int bevelWidth_;
     QColor captionColour_;
     double captionPoints_;
     QString picture_;
-    QPixmap pictureCache_;  // rendered once for the room it had
+    QPixmap pictureCache_;  // rendered once for the room and screen it had
     QSize pictureRoom_;
+    qreal pictureRatio_ = 0;
 };
 
 }  // namespace platform

@@ -66,7 +66,8 @@ void DrawingArea::AddRun(const QString& text) {
 }
 
 void DrawingArea::MarkDirty(const QRect& pixels) {
-    dirty_ |= pixels;
+    // Clipped, so that a paint of the whole area is seen to have covered it.
+    dirty_ |= pixels & rect();
     // Printed text shows when the event loop next runs, unless Refresh shows it first; a
     // plain update() could not be cancelled by Refresh and would paint the same cells twice.
     if (paintQueued_) return;
@@ -121,8 +122,11 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
 }
 
 void DrawingArea::keyPressEvent(QKeyEvent* event) {
-    // A key that a child control ignored comes up to us too; it is not ours.
-    if (QApplication::focusWidget() != this) {
+    // A key that a focused child control ignored comes up to us too; it is not ours. The
+    // window's own focus widget is asked, not the application's, so a key sent while the
+    // window is not the active one still counts.
+    const QWidget* focus = window()->focusWidget();
+    if (focus != nullptr && focus != this && isAncestorOf(focus)) {
         event->ignore();
         return;
     }

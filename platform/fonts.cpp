@@ -21,12 +21,12 @@ void RegisterFontSubstitutions() {
     }
 }
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& wanted) {
     // The layout's own face name is kept; the substitution table finds the installed twin.
-    QFont font(QString::fromLatin1(spec.face != nullptr ? spec.face : "MS Sans Serif"));
-    if (spec.points > 0) font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(QString::fromLatin1(wanted.face != nullptr ? wanted.face : "MS Sans Serif"));
+    if (wanted.points > 0) font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 

@@ -55,7 +55,7 @@ enum class Phase { Closed, Opening, Ready };
 
 struct DeviceHandle {
     SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec obtained{};
 };
 
 struct AudioState {
@@ -66,6 +66,7 @@ struct AudioState {
     Playback playback;
     std::atomic<std::uint64_t> soundsStarted{0};
     std::atomic<std::uint64_t> lastDrainedPlay{0};
+    std::uint64_t lastPlayId = 0;    // the caller's thread only; never reset, like the above
     std::vector<CachedSound> cache;  // the caller's thread only
     std::function<void(const std::string&, int)> observer;
 };
@@ -107,7 +108,8 @@ std::optional<DeviceHandle> OpenDefaultDevice(AudioState& audio) {
     wanted.callback = FillDeviceBuffer;
     wanted.userdata = &audio;
     DeviceHandle device;
-    device.id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &device.spec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    device.id =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &device.obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
     if (device.id == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return std::nullopt;
@@ -122,6 +124,7 @@ void CloseDevice(const DeviceHandle& device) {
 
 void OpenOnThisThread(AudioState& audio) {
     const auto device = OpenDefaultDevice(audio);
+    SDL_TLSCleanup();  // SDL frees its per-thread error text only on threads it made itself
     std::lock_guard lock(audio.mutex);
     if (device && !audio.wanted) CloseDevice(*device);  // closed while we were opening
     if (!device || !audio.wanted) {
@@ -129,7 +132,7 @@ void OpenOnThisThread(AudioState& audio) {
         return;
     }
     audio.playback = Playback{};
-    audio.playback.silence = device->spec.silence;
+    audio.playback.silence = device->obtained.silence;
     SDL_PauseAudioDevice(device->id, 0);
     audio.device = *device;
     audio.phase = Phase::Ready;
@@ -165,19 +168,19 @@ std::shared_ptr<const PreparedSound> PrepareSound(const std::string& bytes,
                                                   const SDL_AudioSpec& device) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) return nullptr;
+    if (SDL_LoadWAV_RW(source, 1, &wav, &buffer, &length) == nullptr) return nullptr;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, SDL_FreeWAV);
 
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes == 0 || spec.freq <= 0 || length < frameBytes) return nullptr;
-    const double seconds = static_cast<double>(length / frameBytes) / spec.freq;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
+    if (frameBytes == 0 || wav.freq <= 0 || length < frameBytes) return nullptr;
+    const double seconds = static_cast<double>(length / frameBytes) / wav.freq;
     if (seconds > kLongestSoundSeconds) return nullptr;
 
     auto sound = std::make_shared<PreparedSound>();
-    sound->samples = ConvertToDevice(spec, buffer, length, device);
+    sound->samples = ConvertToDevice(wav, buffer, length, device);
     if (sound->samples.empty()) return nullptr;
     sound->length =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
@@ -203,7 +206,8 @@ std::uint64_t StartPlaying(AudioState& audio, SDL_AudioDeviceID id,
     SDL_LockAudioDevice(id);
     std::swap(audio.playback.sound, sound);
     audio.playback.position = 0;
-    const std::uint64_t playId = ++audio.playback.playId;
+    const std::uint64_t playId = ++audio.lastPlayId;
+    audio.playback.playId = playId;
     SDL_UnlockAudioDevice(id);
     return playId;  // `sound` now holds the old one, released here, outside the callback
 }
@@ -234,7 +238,7 @@ void PlaySound(const std::string& data, int waitFlag) {
     if (audio.observer) audio.observer(data, waitFlag);
     const auto device = ReadyDevice(audio);
     if (!device) return;
-    auto sound = CachedOrPrepared(audio, data, device->spec);
+    auto sound = CachedOrPrepared(audio, data, device->obtained);
     const auto start = Clock::now();
     const std::uint64_t playId = StartPlaying(audio, device->id, sound);
     if (waitFlag == 0 && sound) WaitUntilPlayed(audio, playId, start, sound->length);

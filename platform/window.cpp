@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QThread>
 
 #include "platform/key_text.h"
 
@@ -39,7 +40,7 @@ void Window::BringToFront() {
 void Window::keyPressEvent(QKeyEvent* event) {
     // Qt hands a key that a focused control ignored on to its parents; the window's own key
     // press means "no control has the focus", so such a key is not the window's.
-    const QWidget* focus = QApplication::focusWidget();
+    const QWidget* focus = focusWidget();
     const bool controlHasFocus = focus != nullptr && focus != this && isAncestorOf(focus);
     const int code = CharacterCode(*event);
     if (controlHasFocus || code == 0) {
@@ -76,6 +77,9 @@ int ScreenHeight() {
 }
 
 void EndEventLoop(int status) {
+    // With no loop running, QCoreApplication::exit would leave a quit pending that makes the
+    // next modal message box return at once; there is no loop to end then.
+    if (QThread::currentThread()->loopLevel() == 0) return;
     QCoreApplication::exit(status);
 }
 

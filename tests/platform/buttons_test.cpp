@@ -34,6 +34,19 @@ TEST(Button, ClickAndAccessKeyRunTheHandlerAndTheCaptionKeepsItsAmpersand) {
     EXPECT_TRUE(exit->font().bold());
 }
 
+TEST(Button, EnterPressesTheFocusedButton) {
+    HostWindow host;
+    auto* ok = new Button(&host.window, "&OK", {"MS Sans Serif", 9.75, true, false});
+    platform::Place(*ok, {5640, 6120, 855, 495});
+    ok->show();
+    int clicks = 0;
+    ok->onClick = [&] { ++clicks; };
+    platform::Focus(*ok);
+
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; }, 1000)) << clicks;
+}
+
 struct Button3DTest : testing::Test {
     Button3D* Make(const platform::Button3DLook& look) {
         auto* button = new Button3D(&host.window, look);

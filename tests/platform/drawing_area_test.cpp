@@ -153,6 +153,8 @@ TEST_F(DrawingAreaTest, PaintsWhatWasPrintedAndErasesItOnClear) {
 TEST_F(DrawingAreaTest, RefreshRepaintsOnlyWhatChangedAndAtOnce) {
     PaintCounter counter(*area);
     QTest::qWait(20);  // let the first paint of the shown window pass
+    area->PrintPiece("at the corner");
+    area->Refresh();
     counter.Reset();
 
     area->SetCurrentX(4080);
@@ -225,6 +227,14 @@ TEST_F(DrawingAreaKeys, TakesTheFocusByAClick) {
     EXPECT_TRUE(area->hasFocus());
     QTest::keyClick(area, 'z');
     EXPECT_EQ(codes, std::vector<int>{'z'});
+}
+
+TEST_F(DrawingAreaKeys, CountsAKeySentWhileItsWindowIsNotTheActiveOne) {
+    QWidget other;
+    ShowActive(other);
+    ASSERT_EQ(area->window()->focusWidget(), area);
+    QTest::keyClick(area, 'k');
+    EXPECT_EQ(codes, std::vector<int>{'k'});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -39,7 +40,7 @@ bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds l
 
 struct LoadedWav {
     bool loaded = false;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     std::vector<std::int16_t> samples;  // only for 16-bit files
     double seconds = 0;
 };
@@ -49,11 +50,11 @@ LoadedWav LoadWav(const std::string& bytes) {
     Uint8* buffer = nullptr;
     Uint32 length = 0;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (SDL_LoadWAV_RW(source, 1, &wav.spec, &buffer, &length) == nullptr) return wav;
+    if (SDL_LoadWAV_RW(source, 1, &wav.audio, &buffer, &length) == nullptr) return wav;
     wav.loaded = true;
-    const int frameBytes = SDL_AUDIO_BITSIZE(wav.spec.format) / 8 * wav.spec.channels;
-    wav.seconds = static_cast<double>(length / frameBytes) / wav.spec.freq;
-    if (SDL_AUDIO_BITSIZE(wav.spec.format) == 16) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(wav.audio.format) / 8 * wav.audio.channels;
+    wav.seconds = static_cast<double>(length / frameBytes) / wav.audio.freq;
+    if (SDL_AUDIO_BITSIZE(wav.audio.format) == 16) {
         const auto* first = reinterpret_cast<const std::int16_t*>(buffer);
         wav.samples.assign(first, first + length / 2);
     }
@@ -214,18 +215,31 @@ TEST_F(SoundTest, DamagedDataIsSilentCutsOffTheSoundAndAWaitReturnsAtOnce) {
 
 TEST_F(SoundTest, AStalledDeviceEndsAWaitHalfASecondAfterTheSound) {
     const double seconds = LoadWav(ding_).seconds;
-    const auto startedBefore = platform::SoundsStarted();
-    platform::SetAudioStalled(true);
-    const auto start = Clock::now();
-    platform::PlaySound(ding_, 0);
-    const double waited = SecondsSince(start);
-    platform::SetAudioStalled(false);
+    struct Case {
+        const char* name;
+        bool reopen;  // plays counted on an earlier device must not end this wait early
+    };
+    for (const Case& c : {Case{"on the first device", false}, Case{"on a reopened one", true}}) {
+        SCOPED_TRACE(c.name);
+        platform::PlaySound(uhoh_, 0);
+        if (c.reopen) {
+            platform::CloseAudio();
+            platform::OpenAudioInBackground();
+            ASSERT_TRUE(WaitFor(platform::AudioReady));
+        }
+        const auto startedBefore = platform::SoundsStarted();
+        platform::SetAudioStalled(true);
+        const auto start = Clock::now();
+        platform::PlaySound(ding_, 0);
+        const double waited = SecondsSince(start);
+        platform::SetAudioStalled(false);
 
-    EXPECT_GE(waited, seconds + 0.45) << "ended before the device took the samples";
-    EXPECT_LT(waited, seconds + 0.6);
-    EXPECT_EQ(platform::SoundsStarted(), startedBefore);
-    EXPECT_TRUE(WaitFor([&] { return platform::SoundsStarted() > startedBefore; }))
-        << "the sound did not go on once the device moved again";
+        EXPECT_GE(waited, seconds + 0.45) << "ended before the device took the samples";
+        EXPECT_LT(waited, seconds + 0.6);
+        EXPECT_EQ(platform::SoundsStarted(), startedBefore);
+        EXPECT_TRUE(WaitFor([&] { return platform::SoundsStarted() > startedBefore; }))
+            << "the sound did not go on once the device moved again";
+    }
 }
 
 TEST_F(SoundTest, WithoutADevicePlaysAreSilentAndDoNotBlock) {
@@ -319,9 +333,9 @@ TEST(ShippedSoundTest, LoadThroughSdlWithASaneFormatAndLength) {
         SCOPED_TRACE(c.name);
         const LoadedWav wav = LoadWav(ShippedFile(c.name));
         ASSERT_TRUE(wav.loaded) << SDL_GetError();
-        EXPECT_EQ(wav.spec.format, AUDIO_S16LSB);
-        EXPECT_EQ(wav.spec.channels, 1);
-        EXPECT_EQ(wav.spec.freq, 22050);
+        EXPECT_EQ(wav.audio.format, AUDIO_S16LSB);
+        EXPECT_EQ(wav.audio.channels, 1);
+        EXPECT_EQ(wav.audio.freq, 22050);
         EXPECT_GE(wav.seconds, c.shortest);
         EXPECT_LE(wav.seconds, c.longest);
         ASSERT_FALSE(wav.samples.empty());

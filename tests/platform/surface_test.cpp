@@ -24,7 +24,7 @@ TEST(Label, CaptionLookAndRefreshAtOnce) {
                                            platform::colours::kYellow,
                                            {"MS Sans Serif", 12, true, false},
                                            platform::LabelAlign::kRight});
-    platform::Place(*label, {3600, 6240 - 6000, 1695, 495});
+    platform::Place(*label, {3600, 240, 1695, 495});
     label->show();
     EXPECT_EQ(label->property("caption").toString(), "Previous");
     EXPECT_EQ(label->property("backColor").value<QColor>(), QColor(192, 0, 0));

@@ -3,8 +3,11 @@
 // counter of the paints a control receives.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QEvent>
 #include <QObject>
+#include <QPaintEvent>
 #include <QRegion>
 #include <QTest>
 #include <QWidget>

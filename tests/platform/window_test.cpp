@@ -11,7 +11,9 @@
 
 #include "platform/control.h"
 #include "platform/drawing_area.h"
+#include "platform/message_box.h"
 #include "tests/platform/widget_host.h"
+#include "tests/support/message_answerer.h"
 
 namespace {
 
@@ -107,6 +109,14 @@ TEST(Window, CloseBoxAsksTheProgramWhenItListens) {
 TEST(Window, EndEventLoopEndsItWithTheStatus) {
     QTimer::singleShot(0, [] { platform::EndEventLoop(3); });
     EXPECT_EQ(QApplication::exec(), 3);
+}
+
+TEST(Window, EndEventLoopWithNoLoopRunningLeavesLaterMessagesModal) {
+    platform::EndEventLoop(0);
+    MessageAnswerer answerer;
+    platform::ShowMessage(nullptr, "still here", "Plinkety");
+    ASSERT_EQ(answerer.seen().size(), 1u) << "the message box returned without being shown";
+    EXPECT_EQ(answerer.seen()[0].text, "still here");
 }
 
 }  // namespace
