@@ -29,6 +29,10 @@ constexpr std::size_t kCachedSounds = 8;  // the program plays three; a few spar
 // A header that claims a tiny sample rate turns a few bytes into hours of sound; nothing
 // the program plays is near this long, and a waiting play must not block the window for it.
 constexpr double kLongestSoundSeconds = 60.0;
+// Sample rates outside what any sound file uses: a rate of a few hertz makes SDL's converter
+// spend about a second on a few bytes, and rates of some megahertz overflow its size sums.
+constexpr int kLowestRate = 1000;
+constexpr int kHighestRate = 384000;
 constexpr auto kWaitGrace = 500ms;  // how long a wait may outlast the sound's own length
 
 // A sound in the device's format, ready for the callback.
@@ -175,7 +179,8 @@ std::shared_ptr<const PreparedSound> PrepareSound(const std::string& bytes,
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, SDL_FreeWAV);
 
     const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
-    if (frameBytes == 0 || wav.freq <= 0 || length < frameBytes) return nullptr;
+    if (frameBytes == 0 || length < frameBytes) return nullptr;
+    if (wav.freq < kLowestRate || wav.freq > kHighestRate) return nullptr;
     const double seconds = static_cast<double>(length / frameBytes) / wav.freq;
     if (seconds > kLongestSoundSeconds) return nullptr;
 

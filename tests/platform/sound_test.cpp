@@ -195,6 +195,10 @@ TEST_F(SoundTest, DamagedDataIsSilentCutsOffTheSoundAndAWaitReturnsAtOnce) {
         // 20,000 frames at 8 Hz would hold the window for 40 minutes (in 430 MB).
         {"an 8 Hz header turning bytes into minutes",
          WavHeader(8, 40000) + std::string(40000, '\1')},
+        {"a 1 Hz header that takes SDL a second to convert",
+         WavHeader(1, 100) + std::string(100, '\1')},
+        {"a rate of megahertz that overflows the converter",
+         WavHeader(5'000'000, 4000) + std::string(4000, '\1')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
