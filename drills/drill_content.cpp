@@ -46,17 +46,27 @@ int Rounded(double twips) {
     return static_cast<int>(std::lround(twips));
 }
 
+// Each character in a cell of its own, a whole number of twips wide: the echo below steps by
+// that same cell, whereas the font's advance over a whole line is a fraction wider or
+// narrower per character, and the echo would drift away from the text above it.
+void PrintInCells(platform::DrawingArea& display, const std::string& text, int left, int cell) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        display.SetCurrentX(left + cell * static_cast<int>(i));
+        display.PrintPiece(std::string(1, text[i]));
+    }
+    display.Print("");
+}
+
 // The text centred on the second line of the display, the echo cell half a line below it,
 // the first key lit, and the clock started once everything is ready to type.
 void ShowLine(MainWindow& w, const std::string& text) {
     platform::DrawingArea& display = *w.picDisplay;
     display.Print("");
-    const int displayWidth = platform::Placement(display).width;
-    w.drill.drillX = static_cast<int16_t>(Rounded((displayWidth - display.TextWidth(text)) / 2.0));
-    display.SetCurrentX(w.drill.drillX);
-    display.Print(text);
     const int cellWidth = display.TextWidth("0");
     const int cellHeight = display.TextHeight("0");
+    const int displayWidth = platform::Placement(display).width;
+    w.drill.drillX = static_cast<int16_t>(Rounded((displayWidth - display.TextWidth(text)) / 2.0));
+    PrintInCells(display, text, w.drill.drillX, cellWidth);
     w.drill.drillY = static_cast<int16_t>(display.currentY() + Rounded(cellHeight / 2.0));
 
     const int enterAt = w.drill.drillLength;

@@ -29,10 +29,10 @@ constexpr int kShiftSlot = -1;
 constexpr const char* kEnterMark = "\u00B6";
 
 // The visible form of a typed code: at most a few UTF-8 bytes, so it fits a string's own
-// buffer and a key press allocates nothing. Control codes other than Enter show nothing.
+// buffer and building it allocates nothing. Control codes other than Enter show nothing.
 std::string EchoOf(int code) {
     if (code == kEnter) return kEnterMark;
-    if (code < kSpace || code > 255 || code == 127) return {};
+    if (code < kSpace || (code >= 127 && code < 160) || code > 255) return {};
     if (code < 128) return std::string(1, static_cast<char>(code));
     return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
 }
@@ -146,8 +146,8 @@ void PromptNextKeyOfSet(MainWindow& w) {
     }
 }
 
-// The third echo was refreshed as it was printed, so the child sees it during the pause.
 void CompleteKeyStep(MainWindow& w) {
+    w.picDisplay->Refresh();  // the window paints nothing during the pause
     Pause(kPauseAfterStep);
     if (w.input.expectedKey == kEnter) {
         UnhighlightEnter(w);

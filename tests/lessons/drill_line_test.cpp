@@ -2,6 +2,8 @@
 // right key, a wrong key moves nothing, and the final Enter closes the line with its speed
 // and the fanfare.
 #include <QCoreApplication>
+#include <QImage>
+#include <vector>
 
 #include "tests/lessons/lesson_window.h"
 #include "tests/support/controls.h"
@@ -72,6 +74,32 @@ TEST_F(DrillLineTyping, AWrongKeyMovesNothingAndARightKeyMovesOneCell) {
     }
 }
 
+// Columns of the display that hold ink between `top` and `top + height` (pixels), left of
+// `right`.
+std::vector<bool> InkColumns(const QImage& image, int top, int height, int right) {
+    std::vector<bool> ink(static_cast<std::size_t>(right), false);
+    for (int x = 0; x < right && x < image.width(); ++x) {
+        for (int y = top; y < top + height && y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) ink[static_cast<std::size_t>(x)] = true;
+        }
+    }
+    return ink;
+}
+
+TEST_F(DrillLineTyping, TheEchoStandsUnderTheTextCellByCell) {
+    StartDrill(kCharacterDrill);
+    TypeAllButTheEnter();
+    const QImage image = w().picDisplay->grab().toImage();
+    const int lineHeight = w().picDisplay->TextHeight("0") / 15;
+    const int right = CellLeft() / 15;  // the marker's cell, after the last character
+    const auto text = InkColumns(image, lineHeight, lineHeight, right);
+    const auto echo = InkColumns(image, w().drill.drillY / 15, lineHeight, right);
+    int differing = 0;
+    for (std::size_t x = 0; x < text.size(); ++x) differing += text[x] != echo[x] ? 1 : 0;
+    // A column or two may differ by anti-aliasing; a drifting echo differs in dozens.
+    EXPECT_LE(differing, 3) << "the echo does not stand under the line " << LineText().toStdString();
+}
+
 class WholeLine : public DrillLineTyping, public testing::WithParamInterface<int> {};
 
 TEST_P(WholeLine, EchoesEveryCharacterAndEndsWithTheFanfare) {
@@ -85,13 +113,15 @@ TEST_P(WholeLine, EchoesEveryCharacterAndEndsWithTheFanfare) {
         EXPECT_EQ(CellLeft(), firstCell + (pos + 1) * CellWidth());
         EXPECT_EQ(ArrowTop(), w().keys.rowTop(w().drill.drillRows(pos + 1)));
         EXPECT_TRUE(ExpectedKeyLit()) << "at " << pos + 1;
+        EXPECT_EQ(TwipProperty(Control("picDisplay"), "currentX"), CellLeft())
+            << "the next echo would miss its cell";
     }
     EXPECT_EQ(w().input.expectedKey, 13);
 
     Press(13);
     EXPECT_TRUE(Display().endsWith(line + "\u00B6")) << Display().toStdString();
     EXPECT_FALSE(Display().contains('\r'));
-    EXPECT_EQ(sounds_.played().back(), (PlayedSound{"tada", 0}));
+    EXPECT_EQ(LastSound(), (PlayedSound{"tada", 0}));
     EXPECT_TRUE(Seen(Control("fraSpeed")));
     EXPECT_TRUE(Caption(Control("lblSpeed")).endsWith(" words per minute"));
     EXPECT_TRUE(Seen(Control("cmdOK")));

@@ -54,6 +54,9 @@ class LessonWindow : public testing::Test {
     bool HomeKeysUnlit() const;                     // none of the eight
     bool LessonButtonsEnabled(bool enabled) const;  // all five cmdLearn are so
     std::vector<std::string> Sounds() const { return sounds_.Names(); }
+    PlayedSound LastSound() const {
+        return sounds_.played().empty() ? PlayedSound{"none", -1} : sounds_.played().back();
+    }
 
     ProgramFolder folder_;
     FakeClock clock_{1'000'000, 50};

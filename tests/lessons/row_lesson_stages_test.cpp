@@ -82,7 +82,7 @@ TEST_P(RowLessonToItsEnd, GoesThroughEveryStageAndEndsWithoutAMessage) {
         "L1", "L2", "L3", "L4", "Shift message", "L1+", "L2+", "L3+", "L4+",
         "R1", "R2", "R3", "R4", "Shift message", "R1+", "R2+", "R3+", "R4+"};
     EXPECT_EQ(stages, order);
-    EXPECT_EQ(sounds_.played().back(), (PlayedSound{"ding", 1}));
+    EXPECT_EQ(LastSound(), (PlayedSound{"ding", 1}));
 
     EXPECT_FALSE(Seen(Control("picDisplay")));
     EXPECT_FALSE(ArrowSeen());

@@ -17,7 +17,7 @@ TEST_F(TimedDrillKeys, EnterEndsTheAttemptAndLaterKeysAreDropped) {
 
     TypeEnter(box);
     EXPECT_TRUE(Seen(Control("fraSpeed")));
-    EXPECT_EQ(sounds_.played().back(), (PlayedSound{"tada", 0}));
+    EXPECT_EQ(LastSound(), (PlayedSound{"tada", 0}));
     EXPECT_EQ(w().input.typingEnabled, 0);
 
     const QString ended = box->property("text").toString();
