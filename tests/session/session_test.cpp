@@ -1,0 +1,44 @@
+// A child's first week with Plinkety, told as one story: the About box, the Keyboard Layout
+// lesson and every row lesson, Keyboard Practice, Character and Word Drill lines, timed
+// attempts, Help and Info?, the on-screen keyboard clicked by mistake, and Exit. Everything is
+// done by clicks and key presses on the real windows inside the real event loop, and checked by
+// what the child sees and hears. The clock is the test's own: it races through each half-second
+// pause and stands still while a line or an attempt is timed, so every speed is known.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "tests/session/first_week.h"
+
+namespace session {
+namespace {
+
+constexpr int kSessionBroke = -1;
+constexpr int kStillRunning = -999;
+constexpr int kWeekTakesAtMostMs = 180'000;
+
+// Runs the event loop as main() does, living the week inside it; returns the loop's status.
+int RunEventLoop(FirstWeek& week) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+    guard.start(kWeekTakesAtMostMs);
+    QTimer::singleShot(0, [&week] {
+        week.Live();
+        if (!week.exited()) QCoreApplication::exit(kSessionBroke);
+    });
+    return QApplication::exec();
+}
+
+}  // namespace
+
+TEST(Session, AChildsFirstWeek) {
+    FirstWeek week;
+    EXPECT_EQ(RunEventLoop(week), 0) << "Exit ends the event loop with status 0";
+    if (!week.exited()) return;
+    week.CheckSettingsLeftBehind();
+    week.CheckNoWindowLeft();
+}
+
+}  // namespace session
