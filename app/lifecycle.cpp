@@ -80,8 +80,9 @@ bool InitMainWindow(MainWindow& w) {
 
 void ExitProgram(MainWindow& w) {
     std::string problem;
-    if (!SaveSettings(w.settings, problem))
+    if (!SaveSettings(w.settings, problem)) {
         platform::ShowMessage(w.frmType.get(), problem, kMessageTitle);
+    }
     HideEveryWindow(w);
     platform::EndEventLoop(0);
 }

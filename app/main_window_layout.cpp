@@ -1,6 +1,7 @@
 // The controls of frmType outside the keyboard: those placed directly in the window, and the
 // contents of the help strip, the Choices menu, the speed frame, the three activity frames and
 // the display. Each row of the layout is one call; groups with a regular pattern are loops.
+// The stacking of these controls is set apart, in main_window.cpp, from the layout's order.
 #include <array>
 
 #include "app/layout_builder.h"
@@ -30,51 +31,64 @@ FrameLook ActivityFrame(const char* caption) {
     return {caption, colours::kYellow, colours::kBlack, fonts::kSans12BoldItalic};
 }
 
-void BuildDirectControls(MainWindow& w) {
+// The frames placed directly in the window.
+void BuildFrames(MainWindow& w) {
     QWidget& win = *w.frmType;
-    const FrameLook blueStrip{"", colours::kBlue, colours::kBlack, platform::FontSpec{}};
-    const FrameLook blueTitled{"", colours::kBlue, colours::kYellow, fonts::kSans12Bold};
-    w.fraHelp = Make(win, "fraHelp", blueStrip, {2880, 5280, 4215, 855});
-    FrameLook choices = blueTitled;
-    choices.caption = "Choices";
+    const FrameLook strip{"", colours::kBlue, colours::kBlack, platform::FontSpec{}};
+    const FrameLook choices{"Choices", colours::kBlue, colours::kYellow, fonts::kSans12Bold};
+    const FrameLook speed{"Your Speed", colours::kBlue, colours::kYellow, fonts::kSans12Bold};
+    w.fraHelp = Make(win, "fraHelp", strip, {2880, 5280, 4215, 855});
     w.fraMenu = Make(win, "fraMenu", choices, {3240, 960, 3375, 3615});
-    FrameLook speed = blueTitled;
-    speed.caption = "Your Speed";
     w.fraSpeed = Make(win, "fraSpeed", speed, {4440, 5040, 3255, 855}, Start::kHidden);
-
-    const ButtonLook ok{"&OK", fonts::kSans975Bold};
-    w.cmdOK = Make(win, "cmdOK", ok, {5640, 6120, 855, 495}, Start::kHidden);
-    w.cmdOKPractice = Make(win, "cmdOKPractice", ok, {5640, 6120, 855, 495}, Start::kHidden);
-
-    const platform::DrawingLook keyboard{colours::kBlue, colours::kBlack, platform::FontSpec{}};
-    w.picKeys = Make(win, "picKeys", keyboard, {0, 0, 9495, 3375}, Start::kHidden);
     w.fraDrill =
         Make(win, "fraDrill", ActivityFrame("Practice"), {135, 3630, 2535, 2895}, Start::kHidden);
     w.fraLearn = Make(win, "fraLearn", ActivityFrame("Learn Keyboard"), {120, 3600, 2535, 2895},
                       Start::kHidden);
+    w.fraTime =
+        Make(win, "fraTime", ActivityFrame("Timed Drill"), {120, 3480, 2535, 1455}, Start::kHidden);
+}
+
+// Where the child looks and types: the keyboard picture, the display, the timed drill's box,
+// and the two OK buttons, which lie exactly on top of each other.
+void BuildWorkArea(MainWindow& w) {
+    QWidget& win = *w.frmType;
+    const platform::DrawingLook keyboard{colours::kBlue, colours::kBlack, platform::FontSpec{}};
     const platform::DrawingLook page{colours::kWhite, colours::kBlack, fonts::kCourier1575};
-    w.picDisplay = Make(win, "picDisplay", page, {3000, 3480, 6135, 2535}, Start::kHidden);
     platform::TextBoxLook typing;
     typing.verticalScrollBar = true;
     typing.font = fonts::kCourier1575;
+    w.picKeys = Make(win, "picKeys", keyboard, {0, 0, 9495, 3375}, Start::kHidden);
+    w.picDisplay = Make(win, "picDisplay", page, {3000, 3480, 6135, 2535}, Start::kHidden);
     w.txtTime = Make(win, "txtTime", typing, {3000, 3480, 6255, 2535}, Start::kHidden);
-    w.fraTime =
-        Make(win, "fraTime", ActivityFrame("Timed Drill"), {120, 3480, 2535, 1455}, Start::kHidden);
 
-    const LabelLook next{"Next", colours::kDarkRed, colours::kYellow, fonts::kSans12Bold,
-                         LabelAlign::kLeft};
+    const ButtonLook ok{"&OK", fonts::kSans975Bold};
+    w.cmdOK = Make(win, "cmdOK", ok, {5640, 6120, 855, 495}, Start::kHidden);
+    w.cmdOKPractice = Make(win, "cmdOKPractice", ok, {5640, 6120, 855, 495}, Start::kHidden);
+}
+
+// "Previous" right-aligned just left of the left arrow, "Next" just right of the right one.
+void BuildPageButtons(MainWindow& w) {
+    QWidget& win = *w.frmType;
     const LabelLook previous{"Previous", colours::kDarkRed, colours::kYellow, fonts::kSans12Bold,
                              LabelAlign::kRight};
-    MakeMember(win, w.lblNext, "lblNext", 1, next, {6840, 6240, 975, 495}, Start::kHidden);
-    MakeMember(win, w.cmdNext, "cmdNext", 1, PictureButton("", pictures::kArrowRight),
-               {6120, 6120, 615, 495}, Start::kHidden);
-    const ShapeLook learnBacking{false, colours::kBlack, 5, true, colours::kBlue};
-    const ShapeLook menuBorder{true, colours::kBlack, 5, true, colours::kYellow};
-    w.shpLearn = Make(win, "shpLearn", learnBacking, {0, 3480, 2775, 3135}, Start::kHidden);
-    w.shpMenu = Make(win, "shpMenu", menuBorder, {2880, 600, 4095, 4335});
+    const LabelLook next{"Next", colours::kDarkRed, colours::kYellow, fonts::kSans12Bold,
+                         LabelAlign::kLeft};
+    MakeMember(win, w.lblNext, "lblNext", 0, previous, {3600, 6240, 1695, 495}, Start::kHidden);
     MakeMember(win, w.cmdNext, "cmdNext", 0, PictureButton("", pictures::kArrowLeft),
                {5400, 6120, 615, 495}, Start::kHidden);
-    MakeMember(win, w.lblNext, "lblNext", 0, previous, {3600, 6240, 1695, 495}, Start::kHidden);
+    MakeMember(win, w.cmdNext, "cmdNext", 1, PictureButton("", pictures::kArrowRight),
+               {6120, 6120, 615, 495}, Start::kHidden);
+    MakeMember(win, w.lblNext, "lblNext", 1, next, {6840, 6240, 975, 495}, Start::kHidden);
+}
+
+// The yellow rounded border round the Choices menu, and the blue backing of the activity
+// frames on the left.
+void BuildBackings(MainWindow& w) {
+    QWidget& win = *w.frmType;
+    const ShapeLook menuBorder{true, colours::kBlack, 5, true, colours::kYellow};
+    const ShapeLook learnBacking{false, colours::kBlack, 5, true, colours::kBlue};
+    w.shpMenu = Make(win, "shpMenu", menuBorder, {2880, 600, 4095, 4335});
+    w.shpLearn = Make(win, "shpLearn", learnBacking, {0, 3480, 2775, 3135}, Start::kHidden);
 }
 
 void BuildHelpStrip(MainWindow& w) {
@@ -158,7 +172,10 @@ void BuildDisplay(MainWindow& w) {
 }  // namespace
 
 void BuildWindowControls(MainWindow& w) {
-    BuildDirectControls(w);
+    BuildFrames(w);
+    BuildWorkArea(w);
+    BuildPageButtons(w);
+    BuildBackings(w);
     BuildHelpStrip(w);
     BuildMenu(w);
     BuildSpeedFrame(w);

@@ -9,6 +9,6 @@
 namespace platform {
 
 void RegisterFontSubstitutions();
-QFont MakeFont(const FontSpec& spec);
+QFont MakeFont(const FontSpec& wanted);
 
 }  // namespace platform
