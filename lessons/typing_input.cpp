@@ -193,6 +193,10 @@ void FinishDrillLine(MainWindow& w) {
 
 void HandleTypedKey(MainWindow& w, int code) {
     if (w.input.typingEnabled != 1) return;
+    // A Shift message waits for its OK; the finished set's last key is still the expected one,
+    // and typing it again (after a click put the focus back on the display) would skip a stage
+    // with the message and its button still on the screen.
+    if (platform::IsShown(*w.cmdOKPractice)) return;
     if (code == w.input.expectedKey) {
         AnswerRightKey(w);
     } else {

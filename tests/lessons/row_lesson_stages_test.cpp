@@ -67,6 +67,21 @@ TEST_F(RowLessonStages, EachHandEndsItsUnshiftedKeysWithAShiftMessageForTheOther
     }
 }
 
+TEST_F(RowLessonStages, KeysTypedUnderAShiftMessageAreNotJudged) {
+    StartKeySteps(1);
+    ASSERT_TRUE(PressUntil([&] { return ShiftMessageShown(); }));
+    const QString message = Display();
+    Click(Control("picDisplay"));  // the child clicks the display instead of OK
+    sounds_.Clear();
+    for (int i = 0; i < 3; ++i) PressInto(Control("picDisplay"), w().input.expectedKey);
+
+    EXPECT_TRUE(Sounds().empty());
+    EXPECT_EQ(Display(), message);
+    EXPECT_TRUE(ShiftMessageShown());
+    Click(Control("cmdOKPractice"));
+    EXPECT_EQ(Stage(), "L1+") << "the shifted keys begin with the little finger";
+}
+
 class RowLessonToItsEnd : public RowLessonStages, public testing::WithParamInterface<int> {};
 
 TEST_P(RowLessonToItsEnd, GoesThroughEveryStageAndEndsWithoutAMessage) {

@@ -1,0 +1,86 @@
+#include "tests/session/program_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/sound.h"
+#include "tests/support/controls.h"
+
+int RunInEventLoop(const std::function<void()>& step, int patienceMs) {
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kLoopStillRunning); });
+    guard.start(patienceMs);
+    QTimer::singleShot(0, step);
+    return QApplication::exec();
+}
+
+bool AnyWindowShown() {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QWidget* window) { return window->isVisible(); });
+}
+
+void ExpectMessageAbout(const SeenMessage& message, const std::string& title,
+                        const std::filesystem::path& file, const char* saying) {
+    EXPECT_EQ(message.title, title);
+    EXPECT_EQ(message.icon, QMessageBox::Warning);
+    EXPECT_NE(message.text.find(file.string()), std::string::npos) << message.text;
+    if (saying != nullptr) {
+        EXPECT_NE(message.text.find(saying), std::string::npos) << message.text;
+    }
+}
+
+ProgramRun::~ProgramRun() {
+    program.reset();
+    // As main() does at the end of a run. It also lets go of the sounds the device prepared,
+    // so a 100 MB sound does not stay in memory for the cases after it.
+    platform::CloseAudio();
+}
+
+QWidget* ProgramRun::Control(const std::string& name) {
+    return Find(Main(), name);
+}
+
+void ProgramRun::ClickOn(const std::string& name) {
+    Click(Control(name));
+}
+
+void ProgramRun::StartToMenu() {
+    program = StartProgram(folder.path());
+    ASSERT_NE(program, nullptr) << "start-up was refused";
+    Click(Find(About(), "Command1"));
+    ASSERT_NE(program->main, nullptr);
+    ASSERT_TRUE(Main()->isVisible()) << "the main window was not shown";
+}
+
+void ProgramRun::Press(int code) {
+    QWidget* focus = Main()->focusWidget();
+    QWidget* target = focus != nullptr ? focus : Main();
+    if (code == 13) {
+        TypeEnter(target);
+    } else {
+        Type(target, std::string(1, static_cast<char>(code)));
+    }
+}
+
+void ProgramRun::WaitForTheSoundDevice() {
+    QElapsedTimer waited;
+    waited.start();
+    while (!platform::AudioReady() && waited.elapsed() < 3000) QTest::qWait(5);
+}
+
+void ProgramRun::ExpectACharacterDrillLine() {
+    ClickOn("cmdMenu(2)");
+    ClickOn("cmdOK");
+    EXPECT_EQ(w().drill.drillLength, 22) << "21 characters and the Enter";
+    EXPECT_EQ(w().input.typingEnabled, 1);
+    ClickOn("cmdStop(1)");
+    EXPECT_TRUE(Seen(Control("fraMenu")));
+}

@@ -1,0 +1,53 @@
+// One run of the program in a temporary folder, for the tests that spoil its files: started as
+// main() starts it, taken past the About box by its OK, driven by clicks and key presses, and
+// run inside a real event loop where it ends that loop itself (a key.dat failure, Exit).
+#pragma once
+
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/startup.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/message_answerer.h"
+#include "tests/support/program_folder.h"
+
+inline constexpr int kLoopStillRunning = -999;
+
+// Runs the event loop as main() does and does `step` inside it; the status the program ended
+// the loop with, or kLoopStillRunning if it had not ended within `patienceMs`.
+int RunInEventLoop(const std::function<void()>& step, int patienceMs = 5000);
+
+bool AnyWindowShown();
+
+// A warning box with `title` whose text names `file` and, unless it is nullptr, says `saying`.
+void ExpectMessageAbout(const SeenMessage& message, const std::string& title,
+                        const std::filesystem::path& file, const char* saying);
+
+struct ProgramRun {
+    ProgramFolder folder;
+    MessageAnswerer messages;
+    // Fast enough that the half-second pause after a key step ends after a few readings.
+    FakeClock clock{1'000'000, 100};
+    std::unique_ptr<Program> program;
+
+    ProgramRun() = default;
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    QWidget* About() { return program->about->frmAbout.get(); }
+    QWidget* Main() { return program->main->frmType.get(); }
+    MainWindow& w() { return *program->main; }
+    QWidget* Control(const std::string& name);
+    void ClickOn(const std::string& name);
+
+    void StartToMenu();    // fails the test when start-up is refused
+    void Press(int code);  // into whichever control holds the focus, as the keyboard sends it
+    // Waits until the sound device is open, so the sound bytes really reach its loader.
+    void WaitForTheSoundDevice();
+    // Another activity, to show the program still answers: a Character Drill line is drawn.
+    void ExpectACharacterDrillLine();
+};
