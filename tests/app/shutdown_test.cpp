@@ -10,30 +10,11 @@
 
 #include "app/startup.h"
 #include "tests/support/controls.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
 
 namespace {
-
-constexpr int kStillRunning = -999;
-
-// Runs the event loop as main() does and does `step` inside it; returns the status the
-// program ended the loop with, or kStillRunning if it had not ended after `patienceMs`.
-int RunEventLoop(const std::function<void()>& step, int patienceMs = 5000) {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-    guard.start(patienceMs);
-    QTimer::singleShot(0, step);
-    return QApplication::exec();
-}
-
-bool AnyWindowShown() {
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) return true;
-    }
-    return false;
-}
 
 struct Shutdown : testing::Test {
     void StartWith(const std::string& settings) {
@@ -59,7 +40,7 @@ struct Shutdown : testing::Test {
 TEST_F(Shutdown, ExitWritesTheSettingsBackOnOneLine) {
     // Blanks, a lone line feed and a Use Shift of 2 come back as one comma line with the 2.
     StartToMenu("1 0 0 1 2\n");
-    EXPECT_EQ(RunEventLoop([this] { Click(Control("cmdExit")); }), 0);
+    EXPECT_EQ(RunInEventLoop([this] { Click(Control("cmdExit")); }), 0);
     EXPECT_EQ(folder.Read("plinkety.ini"), "1,0,0,1,2\r\n");
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_TRUE(answerer.seen().empty());
@@ -71,7 +52,7 @@ TEST_F(Shutdown, ExitSavesWhatTheChildTicked) {
     Click(Control("chkRow(2)"));
     Click(Control("chkUC"));
     Click(Control("cmdStop(1)"));  // back to the menu
-    EXPECT_EQ(RunEventLoop([this] { Click(Control("cmdExit")); }), 0);
+    EXPECT_EQ(RunInEventLoop([this] { Click(Control("cmdExit")); }), 0);
     EXPECT_EQ(folder.Read("plinkety.ini"), "1,0,1,0,1\r\n");
 }
 
@@ -80,7 +61,7 @@ TEST_F(Shutdown, ExitThatCannotSaveSaysSoAndStillEnds) {
     // A folder in the file's place cannot be replaced, not even by an administrator.
     folder.Remove("plinkety.ini");
     std::filesystem::create_directories(folder.File("plinkety.ini") / "inside");
-    EXPECT_EQ(RunEventLoop([this] { Click(Control("cmdExit")); }), 0);
+    EXPECT_EQ(RunInEventLoop([this] { Click(Control("cmdExit")); }), 0);
     ASSERT_EQ(answerer.seen().size(), 1u);
     const SeenMessage& message = answerer.seen()[0];
     EXPECT_EQ(message.title, "Plinkety");
@@ -100,14 +81,14 @@ TEST_F(Shutdown, ClosingTheMainWindowEndsTheRunWithoutSaving) {
     QWidget* help = program->main->helpViewer ? program->main->helpViewer->window() : nullptr;
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(RunEventLoop([this] { Main()->close(); }), 0);
+    EXPECT_EQ(RunInEventLoop([this] { Main()->close(); }), 0);
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_EQ(folder.Read("plinkety.ini"), "1,0,0,0,0\r\n");
 }
 
 TEST_F(Shutdown, ClosingTheAboutBoxAtStartUpEndsTheRun) {
     StartWith("1,0,0,0,0\r\n");
-    EXPECT_EQ(RunEventLoop([this] { About()->close(); }), 0);
+    EXPECT_EQ(RunInEventLoop([this] { About()->close(); }), 0);
     EXPECT_EQ(program->main, nullptr) << "the main window is never loaded";
     EXPECT_FALSE(AnyWindowShown());
     EXPECT_EQ(folder.Read("plinkety.ini"), "1,0,0,0,0\r\n");
@@ -117,7 +98,7 @@ TEST_F(Shutdown, ClosingTheAboutBoxLaterOnlyHidesIt) {
     StartToMenu("1,0,0,0,0\r\n");
     Click(Control("Command1"));  // Info?
     ASSERT_TRUE(About()->isVisible());
-    EXPECT_EQ(RunEventLoop([this] { About()->close(); }, 300), kStillRunning);
+    EXPECT_EQ(RunInEventLoop([this] { About()->close(); }, 300), kLoopStillRunning);
     EXPECT_FALSE(About()->isVisible());
     EXPECT_TRUE(Main()->isVisible());
 }

@@ -16,23 +16,11 @@
 #include "app/startup.h"
 #include "keyboard/layout_loading.h"
 #include "tests/support/controls.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
 
 namespace {
-
-constexpr int kStillRunning = -999;
-
-// Runs the event loop as main() does and does `step` inside it; returns the status the
-// program ended the loop with, or kStillRunning if it had not ended after `patienceMs`.
-int RunEventLoop(const std::function<void()>& step, int patienceMs = 5000) {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-    guard.start(patienceMs);
-    QTimer::singleShot(0, step);
-    return QApplication::exec();
-}
 
 // Left = (screen width - window width) / 2, and Top likewise, for the window's frame.
 void ExpectCentred(const QWidget* window) {
@@ -42,13 +30,6 @@ void ExpectCentred(const QWidget* window) {
     const QPoint at = window->frameGeometry().topLeft();
     EXPECT_NEAR(at.x(), left, 1.0) << window->objectName().toStdString();
     EXPECT_NEAR(at.y(), top, 1.0) << window->objectName().toStdString();
-}
-
-bool AnyWindowShown() {
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible()) return true;
-    }
-    return false;
 }
 
 // The names of the layout's controls that are seen in `window`.
@@ -243,7 +224,7 @@ TEST(StartupWithBadKeys, EndsTheRunAfterTheAboutBox) {
         ASSERT_NE(run, nullptr) << "key.dat is read only after the About box";
         EXPECT_TRUE(messages.seen().empty());
         const int status =
-            RunEventLoop([&run] { Click(Find(run->about->frmAbout.get(), "Command1")); });
+            RunInEventLoop([&run] { Click(Find(run->about->frmAbout.get(), "Command1")); });
         EXPECT_EQ(status, 1);
         ASSERT_EQ(messages.seen().size(), 1u);
         const SeenMessage& message = messages.seen()[0];

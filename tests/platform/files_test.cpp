@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -38,27 +39,6 @@ std::vector<std::string> Names(const fs::path& folder) {
 bool PermissionsHold(const fs::path& path, int mode) {
     return ::access(path.c_str(), mode) != 0;
 }
-
-// Lowers this process's file size limit for one scope: writes beyond it fail as on a full
-// disk, and the signal that would end the process is ignored.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "tests/session/file_damage.h"
 #include "tests/session/program_run.h"
 #include "tests/support/controls.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/watchdog.h"
 
 namespace fs = std::filesystem;
@@ -363,29 +364,6 @@ TEST(SettingsValues, NoRowTickedDrawsTheDrillFromTheHomeRow) {
 }
 
 // --- A settings file that cannot be written at Exit ---------------------------------------
-
-// Lowers this process's file size limit for one scope: a write beyond it fails as on a full
-// disk, and the signal that would end the process is ignored. It stops root as well.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 struct ExitCase {
     const char* name;

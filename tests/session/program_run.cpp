@@ -12,21 +12,6 @@
 #include "platform/sound.h"
 #include "tests/support/controls.h"
 
-int RunInEventLoop(const std::function<void()>& step, int patienceMs) {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kLoopStillRunning); });
-    guard.start(patienceMs);
-    QTimer::singleShot(0, step);
-    return QApplication::exec();
-}
-
-bool AnyWindowShown() {
-    const auto windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](const QWidget* window) { return window->isVisible(); });
-}
-
 void ExpectMessageAbout(const SeenMessage& message, const std::string& title,
                         const std::filesystem::path& file, const char* saying) {
     EXPECT_EQ(message.title, title);

@@ -10,17 +10,10 @@
 #include <string>
 
 #include "app/startup.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
-
-inline constexpr int kLoopStillRunning = -999;
-
-// Runs the event loop as main() does and does `step` inside it; the status the program ended
-// the loop with, or kLoopStillRunning if it had not ended within `patienceMs`.
-int RunInEventLoop(const std::function<void()>& step, int patienceMs = 5000);
-
-bool AnyWindowShown();
 
 // A warning box with `title` whose text names `file` and, unless it is nullptr, says `saying`.
 void ExpectMessageAbout(const SeenMessage& message, const std::string& title,

@@ -6,36 +6,28 @@
 // pause and stands still while a line or an attempt is timed, so every speed is known.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
+#include <QCoreApplication>
 
 #include "tests/session/first_week.h"
+#include "tests/support/event_loop.h"
 
 namespace session {
 namespace {
 
 constexpr int kSessionBroke = -1;
-constexpr int kStillRunning = -999;
 constexpr int kWeekTakesAtMostMs = 180'000;
-
-// Runs the event loop as main() does, living the week inside it; returns the loop's status.
-int RunEventLoop(FirstWeek& week) {
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-    guard.start(kWeekTakesAtMostMs);
-    QTimer::singleShot(0, [&week] {
-        week.Live();
-        if (!week.exited()) QCoreApplication::exit(kSessionBroke);
-    });
-    return QApplication::exec();
-}
 
 }  // namespace
 
 TEST(Session, AChildsFirstWeek) {
     FirstWeek week;
-    EXPECT_EQ(RunEventLoop(week), 0) << "Exit ends the event loop with status 0";
+    const int status = RunInEventLoop(
+        [&week] {
+            week.Live();
+            if (!week.exited()) QCoreApplication::exit(kSessionBroke);
+        },
+        kWeekTakesAtMostMs);
+    EXPECT_EQ(status, 0) << "Exit ends the event loop with status 0";
     if (!week.exited()) return;
     week.CheckSettingsLeftBehind();
     week.CheckNoWindowLeft();
