@@ -1,0 +1,204 @@
+#include "bench/bench_support.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/startup.h"
+
+namespace fs = std::filesystem;
+
+namespace bench {
+
+namespace {
+
+// A start-up, or a press, that has not painted by then never will.
+constexpr auto kPaintPatience = std::chrono::seconds(5);
+// Events may queue more events; this many passes always empty the queue of a key press.
+constexpr int kMostDrainPasses = 50;
+
+const fs::path& ShippedFolder() {
+    static const fs::path folder = fs::path(PLINKETY_DATA_DIR);
+    return folder;
+}
+
+// Counts what the event loop delivers, and notes a paint of the window being watched.
+class EventWatch : public QObject {
+  public:
+    static EventWatch& Get() {
+        static EventWatch* const watch = [] {
+            auto* created = new EventWatch;
+            qApp->installEventFilter(created);
+            return created;
+        }();
+        return *watch;
+    }
+
+    std::uint64_t delivered = 0;
+    QWidget* watched = nullptr;
+    bool watchedPainted = false;
+    bool answerMessages = false;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        ++delivered;
+        if (event->type() == QEvent::Paint && watched != nullptr && receiver == watched) {
+            watchedPainted = true;
+        }
+        if (answerMessages && event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(receiver)) Answer(box);
+        }
+        return false;
+    }
+
+  private:
+    // Once its own event loop runs, which the box starts right after showing itself.
+    static void Answer(QMessageBox* box) {
+        std::fprintf(stderr, "The program said: %s\n", qPrintable(box->text()));
+        QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Ok); });
+    }
+};
+
+bool Shifted(int code) {
+    return (code >= 'A' && code <= 'Z') ||
+           std::string_view("~!@#$%^&*()_+{}|:\"<>?").find(static_cast<char>(code)) !=
+               std::string_view::npos;
+}
+
+Qt::Key KeyOf(int code) {
+    if (code == 13) return Qt::Key_Return;
+    if (code >= 'a' && code <= 'z') return static_cast<Qt::Key>(Qt::Key_A + (code - 'a'));
+    // Qt's codes for the other keys of a US keyboard are their characters' own codes.
+    if (code >= 32 && code < 127) return static_cast<Qt::Key>(code);
+    return Qt::Key_unknown;
+}
+
+void SendKey(QTest::KeyAction action, QWidget* control, int code) {
+    const QString text = code == 13 ? QStringLiteral("\r") : QString(QChar(code));
+    QTest::sendKeyEvent(action, control, KeyOf(code), text,
+                        Shifted(code) ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+}  // namespace
+
+DataFolder::DataFolder() {
+    std::random_device seed;
+    path_ = fs::temp_directory_path() / ("plinkety-bench-" + std::to_string(seed()));
+    fs::create_directories(path_);
+    for (const auto& entry : fs::directory_iterator(ShippedFolder())) {
+        fs::copy_file(entry.path(), path_ / entry.path().filename());
+    }
+}
+
+DataFolder::~DataFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void DataFolder::Write(const std::string& name, const std::string& contents) const {
+    std::ofstream(path_ / name, std::ios::binary | std::ios::trunc) << contents;
+}
+
+std::string ShippedBytes(const std::string& name) {
+    std::ifstream in(ShippedFolder() / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::unique_ptr<Run> StartAtAboutBox(const char* settings) {
+    auto run = std::make_unique<Run>();
+    if (settings != nullptr) run->folder.Write("plinkety.ini", settings);
+    run->program = StartProgram(run->folder.path());
+    if (!run->program || !WaitUntilPainted(run->program->about->frmAbout.get())) return nullptr;
+    return run;
+}
+
+std::unique_ptr<Run> StartAtMainWindow(const char* settings) {
+    auto run = StartAtAboutBox(settings);
+    if (!run) return nullptr;
+    Click(Control(run->program->about->frmAbout.get(), "Command1"));
+    if (!run->program->main || !WaitUntilPainted(run->program->main->frmType.get())) {
+        return nullptr;
+    }
+    return run;
+}
+
+QWidget* Control(QWidget* window, const char* name) {
+    return window == nullptr ? nullptr : window->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void Click(QWidget* control) {
+    if (control == nullptr) return;
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+}
+
+void Press(QWidget* control, int code) {
+    SendKey(QTest::Press, control, code);
+}
+
+void Release(QWidget* control, int code) {
+    SendKey(QTest::Release, control, code);
+}
+
+void Drain() {
+    EventWatch& watch = EventWatch::Get();
+    for (int pass = 0; pass < kMostDrainPasses; ++pass) {
+        const std::uint64_t before = watch.delivered;
+        QCoreApplication::processEvents();
+        if (watch.delivered == before) return;
+    }
+}
+
+bool WaitUntilPainted(QWidget* window) {
+    if (window == nullptr) return false;
+    EventWatch& watch = EventWatch::Get();
+    watch.watched = window;
+    watch.watchedPainted = false;
+    const auto giveUp = Clock::now() + kPaintPatience;
+    while (!watch.watchedPainted && Clock::now() < giveUp) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    watch.watched = nullptr;
+    if (!watch.watchedPainted) return false;
+    Drain();  // the window's children are painted in the same pass, after the window itself
+    return true;
+}
+
+void AnswerMessageBoxes() {
+    EventWatch::Get().answerMessages = true;
+}
+
+double MicrosecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+double Samples::Percentile(double fraction) const {
+    if (values_.empty()) return 0;
+    std::vector<double> sorted = values_;
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * sorted.size()));
+    const std::size_t index = std::clamp<std::size_t>(rank, 1, sorted.size()) - 1;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(index),
+                     sorted.end());
+    return sorted[index];
+}
+
+void Samples::Report(benchmark::State& state, const std::string& prefix) const {
+    state.counters[prefix + "_p50"] = Percentile(0.50);
+    state.counters[prefix + "_p99"] = Percentile(0.99);
+}
+
+void SetCount(benchmark::internal::Benchmark* benchmark, const RunLength& length, int full,
+              int quick) {
+    if (!length.libraryDecides) benchmark->Iterations(length.quick ? quick : full);
+}
+
+}  // namespace bench

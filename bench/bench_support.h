@@ -1,0 +1,101 @@
+// What the benchmarks share: a temporary program folder with copies of the shipped data, the
+// program started there and taken to the screen a benchmark needs, key presses sent to the
+// real windows, a wait for the window system to paint what changed, and the samples each
+// benchmark gathers, reported as median and 99th percentile counters. Nothing here asserts a
+// time; the figures are for people to read.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QWidget>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// How many times each benchmark runs its body: the full counts, or a quick pass that only
+// shows the benchmarks still work.
+struct RunLength {
+    bool quick = false;
+    bool libraryDecides = false;  // --benchmark_min_time was given: no fixed counts
+};
+
+// The folder and its copies are removed with it.
+class DataFolder {
+  public:
+    DataFolder();
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void Write(const std::string& name, const std::string& contents) const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+std::string ShippedBytes(const std::string& name);  // a file of data/, whole
+
+// A run of the program in its own folder; empty `program` when it did not start.
+struct Run {
+    DataFolder folder;
+    std::unique_ptr<Program> program;
+};
+
+// `settings`: the text of plinkety.ini for the run, or null for the shipped one. Null when
+// the program did not get there.
+std::unique_ptr<Run> StartAtAboutBox(const char* settings = nullptr);    // shown and painted
+std::unique_ptr<Run> StartAtMainWindow(const char* settings = nullptr);  // past the About box
+QWidget* Control(QWidget* window, const char* name);  // by layout name; null when missing
+
+void Click(QWidget* control);
+// One character as the keyboard sends it: its key with its text, Shift held where it needs
+// it, 13 as Return. Press only; Release sends the matching release.
+void Press(QWidget* control, int code);
+void Release(QWidget* control, int code);
+
+// Runs the event loop until it has nothing left to deliver, so every paint that the last
+// action queued has been done.
+void Drain();
+// Runs the event loop until `window` has been painted at least once, or a few seconds passed.
+bool WaitUntilPainted(QWidget* window);
+
+double MicrosecondsSince(Clock::time_point start);
+
+// Closes each message box the program opens with OK, after printing it: a damaged data file
+// must end its benchmark, not leave the run waiting for a click.
+void AnswerMessageBoxes();
+
+// Per-iteration samples of one benchmark, reported as counters.
+class Samples {
+  public:
+    void Add(double value) { values_.push_back(value); }
+    std::size_t Count() const { return values_.size(); }
+    double Last() const { return values_.empty() ? 0 : values_.back(); }
+    double Percentile(double fraction) const;  // nearest rank; 0 when there are none
+    // Sets `<prefix>_p50` and `<prefix>_p99` on the state.
+    void Report(benchmark::State& state, const std::string& prefix) const;
+
+  private:
+    std::vector<double> values_;
+};
+
+// Each registers its benchmarks with counts fitting `length`.
+void RegisterKeyPressBenchmarks(const RunLength& length);
+void RegisterStartupBenchmarks(const RunLength& length);
+void RegisterSoundBenchmarks(const RunLength& length);
+void RegisterCpuUseBenchmarks(const RunLength& length);
+
+// Fixes the iteration count unless the library was asked to choose it.
+void SetCount(benchmark::internal::Benchmark* benchmark, const RunLength& length, int full,
+              int quick);
+
+}  // namespace bench

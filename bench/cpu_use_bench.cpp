@@ -1,0 +1,110 @@
+// CPU used while the program waits: during the half-second pause after the third right press
+// of a key step (real clock), and while the main window's menu sits idle in the event loop.
+// Reported as a share of one core, for the whole process (the audio device's thread too) and
+// for the UI thread alone.
+#include <QEventLoop>
+#include <QTimer>
+#include <ctime>
+
+#include "bench/bench_support.h"
+
+namespace bench {
+
+namespace {
+
+constexpr int kPauses = 10;
+constexpr int kQuickPauses = 1;
+constexpr int kIdleSeconds = 5;
+constexpr int kQuickIdleSeconds = 1;
+
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Wall and CPU time of what runs between Begin and End, summed over many stretches.
+struct CpuShare {
+    double wall = 0;
+    double process = 0;
+    double uiThread = 0;
+
+    struct Mark {
+        Clock::time_point wall;
+        double process;
+        double uiThread;
+    };
+    static Mark Now() {
+        return {Clock::now(), CpuSeconds(CLOCK_PROCESS_CPUTIME_ID),
+                CpuSeconds(CLOCK_THREAD_CPUTIME_ID)};
+    }
+    double Add(const Mark& begin) {
+        const Mark end = Now();
+        const double took = std::chrono::duration<double>(end.wall - begin.wall).count();
+        wall += took;
+        process += end.process - begin.process;
+        uiThread += end.uiThread - begin.uiThread;
+        return took;
+    }
+    void Report(benchmark::State& state) const {
+        if (wall <= 0) return;
+        state.counters["process_cpu_percent"] = 100 * process / wall;
+        state.counters["ui_thread_cpu_percent"] = 100 * uiThread / wall;
+    }
+};
+
+void DuringKeyStepPause(benchmark::State& state) {
+    auto run = StartAtMainWindow();
+    if (!run) return state.SkipWithError("the program did not start");
+    MainWindow& w = *run->program->main;
+    QWidget* window = w.frmType.get();
+    QWidget* display = Control(window, "picDisplay");
+    Click(Control(window, "cmdMenu(1)"));
+    Click(Control(window, "cmdOK"));
+    Drain();
+    CpuShare share;
+    for (auto _ : state) {
+        while (w.input.pressCount < 2) {
+            Press(display, w.input.expectedKey);
+            Release(display, w.input.expectedKey);
+        }
+        const int code = w.input.expectedKey;
+        const auto begin = CpuShare::Now();
+        Press(display, code);  // the third: the pause runs inside its handler
+        state.SetIterationTime(share.Add(begin));
+        Release(display, code);
+        Drain();
+        if (w.input.pressCount != 0) return state.SkipWithError("the key step did not end");
+    }
+    share.Report(state);
+}
+
+void IdleAtMenu(benchmark::State& state) {
+    auto run = StartAtMainWindow();
+    if (!run) return state.SkipWithError("the program did not start");
+    const int seconds = static_cast<int>(state.range(0));
+    CpuShare share;
+    for (auto _ : state) {
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::seconds(seconds), &loop, &QEventLoop::quit);
+        const auto begin = CpuShare::Now();
+        loop.exec();
+        state.SetIterationTime(share.Add(begin));
+    }
+    share.Report(state);
+}
+
+}  // namespace
+
+void RegisterCpuUseBenchmarks(const RunLength& length) {
+    auto* pause = benchmark::RegisterBenchmark("CpuUse/DuringKeyStepPause", &DuringKeyStepPause);
+    pause->UseManualTime()->Unit(benchmark::kMillisecond);
+    SetCount(pause, length, kPauses, kQuickPauses);
+
+    auto* idle = benchmark::RegisterBenchmark("CpuUse/IdleAtMenu", &IdleAtMenu);
+    idle->UseManualTime()->Unit(benchmark::kMillisecond);
+    idle->Arg(length.quick ? kQuickIdleSeconds : kIdleSeconds);
+    SetCount(idle, length, 1, 1);
+}
+
+}  // namespace bench
