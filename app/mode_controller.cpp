@@ -5,6 +5,7 @@
 #include "drills/timed_drill.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "platform/control.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ void ShowTimedDrill(MainWindow& w) {
 }  // namespace
 
 void ChooseActivity(MainWindow& w, int index) {
+    // The sound device is open only while an activity is on the screen: SDL wakes its thread
+    // every buffer even while nothing plays, which costs CPU at an idle menu. Opening takes
+    // place on a thread of its own; the first sound is wanted only once the child types.
+    platform::OpenAudioInBackground();
     w.input.keyStepActive = 0;
     w.modes.mode = static_cast<int16_t>(index);
     platform::Hide(*w.imgArrow);

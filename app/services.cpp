@@ -29,8 +29,13 @@ void Pause(float seconds) {
     const auto giveUp = std::chrono::steady_clock::now() +
                         std::chrono::duration<double, std::milli>(wantedMs + 2000.0);
     const std::uint32_t start = platform::TickCount();
-    while (MsSince(start) < wantedMs && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(1ms);  // sleeping, not spinning: the pause costs no CPU
+    // Sleeping, not spinning. With the real counter the rest of the pause is slept in one go,
+    // so the thread wakes a few times, not five hundred; a replaced tick source (a test's
+    // clock) is read again every millisecond, as it may run at any pace.
+    for (double elapsed = MsSince(start); elapsed < wantedMs; elapsed = MsSince(start)) {
+        if (std::chrono::steady_clock::now() >= giveUp) return;
+        const double sliceMs = platform::TicksAreReal() ? wantedMs - elapsed : 1.0;
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(sliceMs));
     }
 }
 

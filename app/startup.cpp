@@ -10,7 +10,6 @@
 #include "app/lifecycle.h"
 #include "platform/control.h"
 #include "platform/fonts.h"
-#include "platform/sound.h"
 
 // The pictures are compiled into this static library, whose resource table the linker would
 // drop as unreferenced; this reference keeps it. Outside any namespace, as the macro asks.
@@ -27,8 +26,6 @@ void PrepareApplication() {
     if (QApplication::style()->name() != QLatin1String("fusion")) QApplication::setStyle("Fusion");
     // The program ends its event loop itself: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    // Opening the sound device can take long; start-up never waits for it.
-    platform::OpenAudioInBackground();
 }
 
 void LoadMainWindow(Program& program) {

@@ -9,6 +9,7 @@
 namespace {
 
 void ReturnToMenu(MainWindow& w) {
+    platform::CloseAudio();  // opened again by the next activity
     platform::Hide(*w.picKeys);
     platform::Show(*w.shpMenu);
     platform::Show(*w.fraMenu);

@@ -31,18 +31,11 @@ bool IsPlacedCharacter(const KeyTables& keys, int code) {
 }
 
 void SetKeyLook(MainWindow& w, int index, double points, platform::Colour colour) {
-    if (auto* key = w.cmdKey(index)) {
-        key->SetCaptionFontSize(points);
-        key->SetCaptionColour(colour);
-    }
+    if (auto* key = w.cmdKey(index)) key->SetCaptionLook(colour, points);
 }
 
-// The wide keys take their colour first and their size second.
 void SetWideKeyLook(MainWindow& w, int index, platform::Colour colour, double points) {
-    if (auto* key = w.cmdKey(index)) {
-        key->SetCaptionColour(colour);
-        key->SetCaptionFontSize(points);
-    }
+    if (auto* key = w.cmdKey(index)) key->SetCaptionLook(colour, points);
 }
 
 }  // namespace

@@ -91,13 +91,22 @@ Button3D::Button3D(QWidget* parent, const Button3DLook& look)
     });
 }
 
-void Button3D::SetCaptionColour(Colour colour) {
-    captionColour_ = QColor(colour.r, colour.g, colour.b);
-    repaint();
-}
+void Button3D::SetCaptionColour(Colour colour) { SetCaptionLook(colour, captionPoints_); }
 
 void Button3D::SetCaptionFontSize(double points) {
-    if (points <= 0) return;
+    const QColor& c = captionColour_;
+    SetCaptionLook({static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                    static_cast<std::uint8_t>(c.blue())},
+                   points);
+}
+
+// One repaint for both, and none when nothing changes: lighting a key and its Shift is on the
+// path of every key press, and a wrong key lights the same key again.
+void Button3D::SetCaptionLook(Colour colour, double points) {
+    const QColor wanted(colour.r, colour.g, colour.b);
+    if (points <= 0) points = captionPoints_;
+    if (wanted == captionColour_ && points == captionPoints_) return;
+    captionColour_ = wanted;
     captionPoints_ = points;
     repaint();
 }

@@ -49,6 +49,7 @@ public:
     // then blocks in a pause or a waiting sound.
     void SetCaptionColour(Colour colour);
     void SetCaptionFontSize(double points);
+    void SetCaptionLook(Colour colour, double points);  // both, with a single repaint
 
     QString caption() const { return text(); }
     QColor captionColor() const { return captionColour_; }

@@ -20,6 +20,8 @@ void SetTickSource(std::function<std::uint32_t()> source) {
 
 namespace platform {
 
+bool TicksAreReal() { return !InstalledSource(); }
+
 std::uint32_t TickCount() {
     if (const auto& source = InstalledSource()) return source();
     const auto sinceStart = std::chrono::steady_clock::now().time_since_epoch();

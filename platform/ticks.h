@@ -11,5 +11,6 @@ void SetTickSource(std::function<std::uint32_t()> source);
 namespace platform {
 
 std::uint32_t TickCount();
+bool TicksAreReal();  // no replacement source is installed
 
 }  // namespace platform

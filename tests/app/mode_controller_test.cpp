@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTextBrowser>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/sound.h"
 #include "tests/support/running_program.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
@@ -165,6 +167,27 @@ TEST(BeginActivity, OkAfterAFinishedLineHidesTheSpeedAndBuildsTheNextLine) {
         next += static_cast<char>(w.drill.drillKeys(i));
     EXPECT_EQ(Printed(run.Control("picDisplay")).toStdString(), "\n" + next + "\n");
     EXPECT_EQ(w.input.typingEnabled, 1);
+}
+
+// SDL wakes its audio thread every buffer while a device is open, so an idle menu would cost
+// CPU; the device is open only while an activity is on the screen.
+TEST(ChooseActivity, OpensTheSoundDeviceOnlyWhileAnActivityIsShown) {
+    RunningProgram run;
+    ASSERT_TRUE(run.Started());
+    platform::CloseAudio();  // whatever an earlier test left open
+    const auto settled = [] { return !platform::AudioOpening(); };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 5000));
+    EXPECT_FALSE(platform::AudioReady()) << "open at the menu";
+
+    run.ClickOn("cmdMenu(2)");
+    EXPECT_TRUE(QTest::qWaitFor(platform::AudioReady, 5000)) << "not open for the drill";
+    run.ClickOn("cmdStop(1)");
+    EXPECT_FALSE(platform::AudioReady()) << "still open back at the menu";
+
+    run.ClickOn("cmdMenu(4)");
+    EXPECT_TRUE(QTest::qWaitFor(platform::AudioReady, 5000)) << "not opened again";
+    run.ClickOn("cmdStop(2)");
+    EXPECT_FALSE(platform::AudioReady());
 }
 
 TEST(HelpButtons, OpenOneHelpViewerWindow) {

@@ -80,6 +80,21 @@ TEST_F(Button3DTest, LookChangesAreRepaintedBeforeTheCallReturns) {
     EXPECT_EQ(key->property("caption").toString(), "A") << "the caption never changes";
 }
 
+TEST_F(Button3DTest, ALookSetWholePaintsOnceAndAnUnchangedLookNotAtAll) {
+    Button3D* key = Make({"A", 4, kKeyFont, ""});
+    QTest::qWait(20);
+    PaintCounter counter(*key);
+
+    key->SetCaptionLook(platform::colours::kYellow, 18);
+    EXPECT_EQ(counter.paints, 1);
+    key->SetCaptionLook(platform::colours::kYellow, 18);
+    key->SetCaptionColour(platform::colours::kYellow);
+    key->SetCaptionFontSize(18);
+    EXPECT_EQ(counter.paints, 1) << "lighting a lit key again is on the path of a wrong key";
+    EXPECT_DOUBLE_EQ(key->captionFontSize(), 18);
+    EXPECT_EQ(key->captionColor(), QColor(255, 255, 0));
+}
+
 TEST_F(Button3DTest, ClickAndAccessKeyRunTheHandler) {
     Button3D* help = Make({"&Help", 1, {"MS Sans Serif", 8.25, true, false}, ""});
     int clicks = 0;
