@@ -38,9 +38,9 @@ struct ModeState {
 
 // Judging of typed keys.
 struct InputState {
-    int16_t typingEnabled = 0;  // 1: typed keys are judged
-    int16_t expectedKey = 0;    // the one code the child must type next
-    int16_t keyStepActive = 0;  // 1: the "three times" key steps run
+    int16_t typingEnabled = 0;   // 1: typed keys are judged
+    int16_t expectedKey = 0;     // the one code the child must type next
+    int16_t keyStepActive = 0;   // 1: the "three times" key steps run
     int16_t fingerKeyIndex = 0;  // the key of the current set being practised, from 1
     int16_t pressCount = 0;      // right presses of that key, 0..3
 };
@@ -68,7 +68,7 @@ struct DrillLine {
     int16_t drillPos = 0;                    // the next entry to type
     int16_t drillX = 0;                      // twips: the echo cell of the next character
     int16_t drillY = 0;
-    std::int32_t startTick = 0;  // tick when the line or attempt began; then the elapsed ms
+    std::int32_t startTick = 0;   // tick when the line or attempt began; then the elapsed ms
     int16_t checkedRowCount = 0;  // ticked row boxes
 };
 
@@ -110,8 +110,8 @@ struct MainWindow {
     platform::DrawingArea* picDisplay = nullptr;
     platform::TextBox* txtTime = nullptr;
     platform::Frame* fraTime = nullptr;
-    platform::Group<platform::Label, 0, 1> lblNext;       // 0 "Previous", 1 "Next"
-    platform::Group<platform::Button3D, 0, 1> cmdNext;    // 0 left arrow, 1 right arrow
+    platform::Group<platform::Label, 0, 1> lblNext;     // 0 "Previous", 1 "Next"
+    platform::Group<platform::Button3D, 0, 1> cmdNext;  // 0 left arrow, 1 right arrow
     platform::Shape* shpLearn = nullptr;
     platform::Shape* shpMenu = nullptr;
 
@@ -155,6 +155,6 @@ struct MainWindow {
     DrillLine drill;            // drills/drill_content
     TimedDrillState timed;      // drills/timed_drill
 
-    AboutBox* about = nullptr;                       // shown again by Info?
+    AboutBox* about = nullptr;                         // shown again by Info?
     std::unique_ptr<platform::HelpViewer> helpViewer;  // built when Help is first asked for
 };

@@ -8,7 +8,7 @@
 #include "platform/table.h"
 
 struct ProgramSettings {
-    std::string appFolder;                   // ends with "/"; the prefix of every data file
+    std::string appFolder;                    // ends with "/"; the prefix of every data file
     platform::Table<int16_t, 4> rowSettings;  // 0 Home, 1 Top, 2 Bottom, 3 Number; 1 = ticked
     int16_t useShift = 0;                     // "Use Shift?"; 1 = ticked
 };

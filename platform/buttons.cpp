@@ -91,7 +91,9 @@ Button3D::Button3D(QWidget* parent, const Button3DLook& look)
     });
 }
 
-void Button3D::SetCaptionColour(Colour colour) { SetCaptionLook(colour, captionPoints_); }
+void Button3D::SetCaptionColour(Colour colour) {
+    SetCaptionLook(colour, captionPoints_);
+}
 
 void Button3D::SetCaptionFontSize(double points) {
     const QColor& c = captionColour_;

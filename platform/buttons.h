@@ -21,12 +21,12 @@ namespace platform {
 class Button : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption)
-public:
+  public:
     Button(QWidget* parent, const std::string& caption, const FontSpec& font);
     QString caption() const { return text(); }
     std::function<void()> onClick;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
@@ -42,7 +42,7 @@ class Button3D : public QAbstractButton {
     Q_PROPERTY(QString caption READ caption)
     Q_PROPERTY(QColor captionColor READ captionColor)
     Q_PROPERTY(double captionFontSize READ captionFontSize)
-public:
+  public:
     Button3D(QWidget* parent, const Button3DLook& look);
 
     // Each repaints the button at once, so the child sees the change even when the UI thread
@@ -58,11 +58,11 @@ public:
 
     std::function<void()> onClick;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     QSize sizeHint() const override;
 
-private:
+  private:
     QRect DrawPicture(QPainter& painter, const QRect& content, int captionHeight);
 
     int bevelWidth_;

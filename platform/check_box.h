@@ -22,7 +22,7 @@ struct CheckBoxLook {
 class CheckBox : public QCheckBox {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption)
-public:
+  public:
     CheckBox(QWidget* parent, const CheckBoxLook& look);
     void SetTicked(bool ticked);
     bool IsTicked() const { return isChecked(); }

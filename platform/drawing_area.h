@@ -31,11 +31,11 @@ class DrawingArea : public QWidget {
     Q_PROPERTY(QString printedText READ printedText)
     Q_PROPERTY(int currentX READ currentX)
     Q_PROPERTY(int currentY READ currentY)
-public:
+  public:
     DrawingArea(QWidget* parent, const DrawingLook& look);
 
-    void Clear();                            // erases all text; position back to (0, 0)
-    void Print(const std::string& text);     // text (UTF-8), then a line end
+    void Clear();                              // erases all text; position back to (0, 0)
+    void Print(const std::string& text);       // text (UTF-8), then a line end
     void PrintPiece(const std::string& text);  // text with no line end
     void SetCurrentX(int twips);
     void SetCurrentY(int twips);
@@ -53,11 +53,11 @@ public:
     // Shift press on its own) are not passed on; nor are keys that a child control let through.
     std::function<void(int code)> onKeyPress;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     struct Run {
         int x;  // twips
         int y;

@@ -23,16 +23,16 @@ class Frame : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption)
     Q_PROPERTY(QColor backColor READ backColor)
-public:
+  public:
     Frame(QWidget* parent, const FrameLook& look);
     void SetCaption(const std::string& caption);
     QString caption() const { return caption_; }
     QColor backColor() const { return back_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
     QColor back_;
     QColor captionColour_;
@@ -53,16 +53,16 @@ class Panel3D : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption)
     Q_PROPERTY(QColor backColor READ backColor)
-public:
+  public:
     Panel3D(QWidget* parent, const PanelLook& look);
     void SetBackColour(Colour colour);  // repaints at once
     QString caption() const { return caption_; }
     QColor backColor() const { return back_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
     QColor back_;
     QColor text_;

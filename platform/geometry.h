@@ -13,7 +13,9 @@ inline constexpr int kTwipsPerPixel = 15;
 inline int TwipsToPixels(int twips) {
     return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
 }
-inline int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int PixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 struct TwipRect {
     int left = 0;

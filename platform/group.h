@@ -8,7 +8,7 @@ namespace platform {
 
 template <typename Control, int First, int Last>
 class Group {
-public:
+  public:
     Control* operator()(int index) const {
         return index >= First && index <= Last ? members_[index - First] : nullptr;
     }
@@ -18,7 +18,7 @@ public:
     static constexpr int first = First;
     static constexpr int last = Last;
 
-private:
+  private:
     std::array<Control*, Last - First + 1> members_{};
 };
 

@@ -13,13 +13,13 @@ class QTextBrowser;
 namespace platform {
 
 class HelpViewer {
-public:
+  public:
     HelpViewer();
     ~HelpViewer();
     void ShowContents(const std::string& path);
     QWidget* window() const;
 
-private:
+  private:
     std::unique_ptr<QWidget> window_;
     QTextBrowser* browser_ = nullptr;
 };

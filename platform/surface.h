@@ -28,14 +28,14 @@ class Label : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption)
     Q_PROPERTY(QColor backColor READ backColor)
-public:
+  public:
     Label(QWidget* parent, const LabelLook& look);
     void SetCaption(const std::string& caption);
     void Refresh();  // draw at once
     QString caption() const { return caption_; }
     QColor backColor() const { return back_; }
 
-private:
+  private:
     QString caption_;
     QColor back_;
 };
@@ -50,26 +50,26 @@ struct ShapeLook {
 
 class Shape : public QWidget {
     Q_OBJECT
-public:
+  public:
     Shape(QWidget* parent, const ShapeLook& look);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     ShapeLook look_;
 };
 
 // A straight line between two points given in twips of the container.
 class Line : public QWidget {
     Q_OBJECT
-public:
+  public:
     Line(QWidget* parent, int x1, int y1, int x2, int y2, Colour colour, int widthPixels);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int x1_, y1_, x2_, y2_;
     QColor colour_;
     int width_;
@@ -77,13 +77,13 @@ private:
 
 class Image : public QWidget {
     Q_OBJECT
-public:
+  public:
     Image(QWidget* parent, const std::string& svgResource);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString resource_;
     QPixmap cache_;  // rendered once per size
 };

@@ -15,7 +15,7 @@ class Table {
     static constexpr std::array<int, kRank> kExtents{Extents...};
     static constexpr std::size_t kSize = (static_cast<std::size_t>(Extents) * ...);
 
-public:
+  public:
     template <typename... I>
     const T& operator()(I... index) const {
         static_assert(sizeof...(I) == kRank, "wrong number of indexes");
@@ -39,7 +39,7 @@ public:
 
     void Fill(const T& value) { cells_.fill(value); }
 
-private:
+  private:
     static std::size_t Offset(const std::array<int, kRank>& index) {
         std::size_t at = 0;
         for (int d = 0; d < kRank; ++d) {

@@ -25,7 +25,7 @@ struct TextBoxLook {
 class TextBox : public QTextEdit {
     Q_OBJECT
     Q_PROPERTY(QString text READ text)
-public:
+  public:
     TextBox(QWidget* parent, const TextBoxLook& look);
     void SetText(const std::string& text);  // UTF-8
     QString text() const { return toPlainText(); }
@@ -33,7 +33,7 @@ public:
 
     std::function<void(int& code)> onKeyPress;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

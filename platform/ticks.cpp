@@ -20,7 +20,9 @@ void SetTickSource(std::function<std::uint32_t()> source) {
 
 namespace platform {
 
-bool TicksAreReal() { return !InstalledSource(); }
+bool TicksAreReal() {
+    return !InstalledSource();
+}
 
 std::uint32_t TickCount() {
     if (const auto& source = InstalledSource()) return source();

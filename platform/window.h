@@ -23,7 +23,7 @@ struct WindowLook {
 class Window : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor backColor READ backColor)
-public:
+  public:
     explicit Window(const WindowLook& look);
 
     int OuterWidth() const { return width_; }  // twips
@@ -35,11 +35,11 @@ public:
     std::function<void(int code)> onKeyPress;
     std::function<void()> onClose;  // the window manager's close box; the window is not closed
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     int width_;
     int height_;
     QColor back_;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/sound.h"
-#include "tests/support/running_program.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/running_program.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "app/services.h"
 #include "platform/control.h"
-#include "tests/support/running_program.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/running_program.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "keyboard/onscreen_keyboard.h"
-#include "tests/support/running_program.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/running_program.h"
 
 namespace {
 

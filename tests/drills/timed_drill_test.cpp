@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/running_program.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/running_program.h"
 #include "tests/support/sound_log.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "platform/control.h"
 #include "platform/sound.h"
-#include "tests/support/running_program.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/running_program.h"
 #include "tests/support/sound_log.h"
 
 namespace {

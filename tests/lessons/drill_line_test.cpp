@@ -97,7 +97,8 @@ TEST_F(DrillLineTyping, TheEchoStandsUnderTheTextCellByCell) {
     int differing = 0;
     for (std::size_t x = 0; x < text.size(); ++x) differing += text[x] != echo[x] ? 1 : 0;
     // A column or two may differ by anti-aliasing; a drifting echo differs in dozens.
-    EXPECT_LE(differing, 3) << "the echo does not stand under the line " << LineText().toStdString();
+    EXPECT_LE(differing, 3) << "the echo does not stand under the line "
+                            << LineText().toStdString();
 }
 
 class WholeLine : public DrillLineTyping, public testing::WithParamInterface<int> {};

@@ -27,7 +27,8 @@ void Type(QWidget* control, const std::string& text) {
             TypeEnter(control);
             continue;
         }
-        const bool shifted = (c >= 'A' && c <= 'Z') || std::string("~!@#$%^&*()_+{}|:\"<>?").find(c) != std::string::npos;
+        const bool shifted = (c >= 'A' && c <= 'Z') ||
+                             std::string("~!@#$%^&*()_+{}|:\"<>?").find(c) != std::string::npos;
         QTest::keyClick(control, c, shifted ? Qt::ShiftModifier : Qt::NoModifier);
     }
 }
@@ -37,7 +38,9 @@ void TypeEnter(QWidget* control) {
     QTest::keyClick(control, Qt::Key_Return);
 }
 
-bool Seen(QWidget* control) { return control != nullptr && control->isVisible(); }
+bool Seen(QWidget* control) {
+    return control != nullptr && control->isVisible();
+}
 
 QString Caption(QWidget* control) {
     return control == nullptr ? QString() : control->property("caption").toString();

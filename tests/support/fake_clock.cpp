@@ -11,4 +11,6 @@ FakeClock::FakeClock(std::uint32_t start, std::uint32_t stepPerRead)
     });
 }
 
-FakeClock::~FakeClock() { SetTickSource(nullptr); }
+FakeClock::~FakeClock() {
+    SetTickSource(nullptr);
+}

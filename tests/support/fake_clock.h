@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class FakeClock {
-public:
+  public:
     explicit FakeClock(std::uint32_t start = 1'000'000, std::uint32_t stepPerRead = 1);
     ~FakeClock();
     FakeClock(const FakeClock&) = delete;
@@ -17,7 +17,7 @@ public:
     std::uint32_t Now() const { return now_; }
     void SetStep(std::uint32_t step) { step_ = step; }
 
-private:
+  private:
     std::uint32_t now_;
     std::uint32_t step_;
 };

@@ -14,4 +14,6 @@ MessageAnswerer::MessageAnswerer() {
     timer_.start();
 }
 
-MessageAnswerer::~MessageAnswerer() { timer_.stop(); }
+MessageAnswerer::~MessageAnswerer() {
+    timer_.stop();
+}

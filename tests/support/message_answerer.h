@@ -15,7 +15,7 @@ struct SeenMessage {
 };
 
 class MessageAnswerer {
-public:
+  public:
     MessageAnswerer();
     ~MessageAnswerer();
     MessageAnswerer(const MessageAnswerer&) = delete;
@@ -23,7 +23,7 @@ public:
 
     const std::vector<SeenMessage>& seen() const { return seen_; }
 
-private:
+  private:
     QTimer timer_;
     std::vector<SeenMessage> seen_;
 };

@@ -39,9 +39,13 @@ void ProgramFolder::Write(const std::string& name, const std::string& contents) 
     out << contents;
 }
 
-std::string ProgramFolder::Read(const std::string& name) const { return ReadBytes(path_ / name); }
+std::string ProgramFolder::Read(const std::string& name) const {
+    return ReadBytes(path_ / name);
+}
 
-void ProgramFolder::Remove(const std::string& name) const { fs::remove_all(path_ / name); }
+void ProgramFolder::Remove(const std::string& name) const {
+    fs::remove_all(path_ / name);
+}
 
 std::string ShippedFile(const std::string& name) {
     return ReadBytes(fs::path(PLINKETY_SOURCE_DIR) / "data" / name);

@@ -6,7 +6,7 @@
 #include <string>
 
 class ProgramFolder {
-public:
+  public:
     ProgramFolder();  // a fresh folder with every file of data/
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
@@ -18,7 +18,7 @@ public:
     std::string Read(const std::string& name) const;
     void Remove(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

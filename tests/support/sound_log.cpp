@@ -4,7 +4,9 @@
 #include "tests/support/program_folder.h"
 
 SoundLog::SoundLog()
-    : ding_(ShippedFile("ding.wav")), uhoh_(ShippedFile("uhoh.wav")), tada_(ShippedFile("tada.wav")) {
+    : ding_(ShippedFile("ding.wav")),
+      uhoh_(ShippedFile("uhoh.wav")),
+      tada_(ShippedFile("tada.wav")) {
     SetSoundObserver([this](const std::string& data, int waitFlag) {
         std::string name = "other";
         if (data == ding_) name = "ding";
@@ -14,7 +16,9 @@ SoundLog::SoundLog()
     });
 }
 
-SoundLog::~SoundLog() { SetSoundObserver(nullptr); }
+SoundLog::~SoundLog() {
+    SetSoundObserver(nullptr);
+}
 
 std::vector<std::string> SoundLog::Names() const {
     std::vector<std::string> names;

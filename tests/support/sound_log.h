@@ -12,7 +12,7 @@ struct PlayedSound {
 };
 
 class SoundLog {
-public:
+  public:
     SoundLog();  // knows the shipped sounds by their bytes
     ~SoundLog();
     SoundLog(const SoundLog&) = delete;
@@ -22,7 +22,7 @@ public:
     std::vector<std::string> Names() const;
     void Clear() { played_.clear(); }
 
-private:
+  private:
     std::vector<PlayedSound> played_;
     std::string ding_, uhoh_, tada_;
 };

@@ -20,9 +20,9 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/watchdog.h"
 #include "tests/wild/invariants.h"
 #include "tests/wild/random_child.h"
-#include "tests/support/watchdog.h"
 
 using namespace std::chrono_literals;
 
