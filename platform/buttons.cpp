@@ -117,8 +117,35 @@ QSize Button3D::sizeHint() const {
     return {75, 23};
 }
 
+// Lighting a key repaints it on the path of a key press, so each button keeps the last two
+// looks it painted (lit and normal) as pixmaps and paints a known look by copying it.
 void Button3D::paintEvent(QPaintEvent*) {
+    const PaintedLook wanted{size(), devicePixelRatioF(), captionColour_.rgb(), captionPoints_,
+                             isDown(), isEnabled(), hasFocus(), QPixmap()};
+    PaintedLook* look = nullptr;
+    for (PaintedLook& painted : looks_) {
+        if (painted.SameAs(wanted)) look = &painted;
+    }
+    if (look == nullptr) {
+        look = &looks_[nextLook_];
+        nextLook_ = (nextLook_ + 1) % static_cast<int>(looks_.size());
+        *look = wanted;
+        look->pixmap = QPixmap(size() * wanted.ratio);
+        look->pixmap.setDevicePixelRatio(wanted.ratio);
+        QPainter onPixmap(&look->pixmap);
+        PaintFace(onPixmap);
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, look->pixmap);
+}
+
+bool Button3D::PaintedLook::SameAs(const PaintedLook& other) const {
+    return !pixmap.isNull() && size == other.size && ratio == other.ratio &&
+           colour == other.colour && points == other.points && down == other.down &&
+           enabled == other.enabled && focus == other.focus;
+}
+
+void Button3D::PaintFace(QPainter& painter) {
     const bool sunken = isDown();
     painter.fillRect(rect(), kFace);
     painter.setPen(kOuterEdge);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -69,6 +70,21 @@ class Button3D : public QAbstractButton {
     QColor captionColour_;
     double captionPoints_;
     QString picture_;
+    struct PaintedLook {
+        QSize size;
+        qreal ratio = 0;
+        QRgb colour = 0;
+        double points = 0;
+        bool down = false;
+        bool enabled = false;
+        bool focus = false;
+        QPixmap pixmap;
+        bool SameAs(const PaintedLook& other) const;
+    };
+    void PaintFace(QPainter& painter);
+    std::array<PaintedLook, 2> looks_;
+    int nextLook_ = 0;
+
     QPixmap pictureCache_;  // rendered once for the room and screen it had
     QSize pictureRoom_;
     qreal pictureRatio_ = 0;
