@@ -31,17 +31,6 @@ void StoreLine(MainWindow& w, const DrillText& line) {
     w.target.currentRow = static_cast<int16_t>(line.lastRow);
 }
 
-// Only a damaged word list can put a space first; light it as the typing handler would.
-void LightKeyOf(MainWindow& w, int code) {
-    if (code == 32) {
-        HighlightSpace(w);
-    } else if (code == kEnter) {
-        HighlightEnter(w);
-    } else {
-        HighlightKey(w, code);
-    }
-}
-
 int Rounded(double twips) {
     return static_cast<int>(std::lround(twips));
 }
@@ -78,7 +67,7 @@ void ShowLine(MainWindow& w, const std::string& text) {
     w.input.expectedKey = w.drill.drillKeys(0);
     PointArrowAtRow(w, w.drill.drillRows(0));
     platform::Show(*w.imgArrow);
-    LightKeyOf(w, w.input.expectedKey);
+    HighlightKeyToType(w, w.input.expectedKey);  // a damaged word list may start with a space
 
     platform::Place(*w.shpChar, {w.drill.drillX, w.drill.drillY, cellWidth, cellHeight});
     platform::Show(*w.shpChar);

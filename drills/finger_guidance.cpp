@@ -49,14 +49,6 @@ void PrintRowLessonText(MainWindow& w) {
     w.picDisplay->SetCurrentY(w.picDisplay->currentY() + gap);
 }
 
-void LightFirstKey(MainWindow& w) {
-    if (w.input.expectedKey == 13) {
-        HighlightEnter(w);
-    } else {
-        HighlightKey(w, w.input.expectedKey);
-    }
-}
-
 }  // namespace
 
 void ShowFingerKeys(MainWindow& w) {
@@ -75,6 +67,6 @@ void ShowFingerKeys(MainWindow& w) {
     w.input.fingerKeyIndex = 1;
     w.input.pressCount = 0;
     w.input.expectedKey = w.finger.keys.fingerKeyCodes(1);
-    LightFirstKey(w);
+    HighlightKeyToType(w, w.input.expectedKey);
     w.picDisplay->PrintPiece("Press " + w.finger.keys.fingerKeyNames(1) + " three times: ");
 }

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kEnterCode = 13;
+constexpr int kSpace = 32;
 constexpr int kEnterKey = 87;
 constexpr int kLeftShiftKey = 88;
 constexpr int kRightShiftKey = 99;
@@ -134,5 +136,25 @@ void OnScreenKeyClicked(MainWindow& w, int) {
         platform::Focus(*w.txtTime);
     } else if (w.picDisplay) {
         platform::Focus(*w.picDisplay);
+    }
+}
+
+void HighlightKeyToType(MainWindow& w, int code) {
+    if (code == kSpace) {
+        HighlightSpace(w);
+    } else if (code == kEnterCode) {
+        HighlightEnter(w);
+    } else {
+        HighlightKey(w, code);
+    }
+}
+
+void UnhighlightKeyToType(MainWindow& w, int code) {
+    if (code == kSpace) {
+        UnhighlightSpace(w);
+    } else if (code == kEnterCode) {
+        UnhighlightEnter(w);
+    } else {
+        UnhighlightKey(w, code);
     }
 }

@@ -22,6 +22,11 @@ void HighlightHomeKeys(MainWindow& w);
 void UnhighlightHomeKeys(MainWindow& w);
 void ResetKeyboard(MainWindow& w);
 
+// The key a child is asked to type, whatever it is: the space bar for 32, Enter for 13, else
+// the character's key (with its Shift).
+void HighlightKeyToType(MainWindow& w, int code);
+void UnhighlightKeyToType(MainWindow& w, int code);
+
 void PointArrowAtRow(MainWindow& w, int lessonRow);  // Top = rowTop(row); visibility kept
 void ShowNextPrevious(MainWindow& w);
 void HideNextPrevious(MainWindow& w);

@@ -41,26 +41,6 @@ bool InDrill(const MainWindow& w) {
     return w.modes.mode == 2 || w.modes.mode == 3;
 }
 
-void MarkKey(MainWindow& w, int code) {
-    if (code == kSpace) {
-        HighlightSpace(w);
-    } else if (code == kEnter) {
-        HighlightEnter(w);
-    } else {
-        HighlightKey(w, code);
-    }
-}
-
-void UnmarkKey(MainWindow& w, int code) {
-    if (code == kSpace) {
-        UnhighlightSpace(w);
-    } else if (code == kEnter) {
-        UnhighlightEnter(w);
-    } else {
-        UnhighlightKey(w, code);
-    }
-}
-
 void EchoKeyStepPress(MainWindow& w) {
     const int typed = w.finger.keys.fingerKeyCodes(w.input.fingerKeyIndex);
     w.picDisplay->PrintPiece(" " + EchoOf(typed));
@@ -70,7 +50,7 @@ void EchoKeyStepPress(MainWindow& w) {
 
 // The echo goes into the cell shpChar framed; the frame moves on to the next cell first.
 void EchoDrillCharacter(MainWindow& w) {
-    UnmarkKey(w, w.input.expectedKey);
+    UnhighlightKeyToType(w, w.input.expectedKey);
     w.drill.drillX += w.picDisplay->TextWidth("0");
     platform::SetLeft(*w.shpChar, w.drill.drillX);
     w.picDisplay->PrintPiece(EchoOf(w.input.expectedKey));
@@ -139,21 +119,13 @@ void PromptNextKeyOfSet(MainWindow& w) {
     w.picDisplay->Print("");
     w.picDisplay->PrintPiece("Press " + w.finger.keys.fingerKeyNames(index) + " three times: ");
     w.input.expectedKey = w.finger.keys.fingerKeyCodes(index);
-    if (w.input.expectedKey == kEnter) {
-        HighlightEnter(w);
-    } else {
-        HighlightKey(w, w.input.expectedKey);
-    }
+    HighlightKeyToType(w, w.input.expectedKey);
 }
 
 void CompleteKeyStep(MainWindow& w) {
     w.picDisplay->Refresh();  // the window paints nothing during the pause
     Pause(kPauseAfterStep);
-    if (w.input.expectedKey == kEnter) {
-        UnhighlightEnter(w);
-    } else {
-        UnhighlightKey(w, w.input.expectedKey);
-    }
+    UnhighlightKeyToType(w, w.input.expectedKey);
     w.input.pressCount = 0;
     ++w.input.fingerKeyIndex;
     if (SetHasAnotherKey(w)) {
@@ -171,7 +143,7 @@ void ArmNextDrillKey(MainWindow& w) {
     w.input.expectedKey = w.drill.drillKeys(pos);
     PointArrowAtRow(w, w.drill.drillRows(pos));
     platform::Show(*w.imgArrow);
-    MarkKey(w, w.input.expectedKey);
+    HighlightKeyToType(w, w.input.expectedKey);
     w.picDisplay->SetCurrentX(w.drill.drillX);
 }
 
