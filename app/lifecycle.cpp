@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/about_box.h"
+#include "app/folders.h"
 #include "app/services.h"
 #include "app/settings_file.h"
 #include "keyboard/layout_loading.h"
@@ -19,6 +20,14 @@ constexpr const char* kMessageTitle = "Plinkety";
 std::string WithSeparator(const std::string& folder) {
     if (!folder.empty() && folder.back() == '/') return folder;
     return folder + "/";
+}
+
+// A copy beside the program was put there by the user; an installed one comes with the package.
+std::string KeyLayoutAdvice(const MainWindow& w) {
+    const ProgramFolders& folders = w.settings.folders;
+    if (folders.data.empty() || DataBesideProgram(folders))
+        return ". Put back the key.dat that came with Plinkety.";
+    return ". Install Plinkety again.";
 }
 
 void HideEveryWindow(MainWindow& w) {
@@ -49,7 +58,8 @@ void TickBoxesFromSettings(MainWindow& w) {
 
 bool InitAboutBox(Program& program, const std::string& folder) {
     CenterOnScreen(*program.about->frmAbout);
-    program.settings.appFolder = WithSeparator(folder);
+    program.settings.folders = FindProgramFolders(folder);
+    program.settings.appFolder = WithSeparator(program.settings.folders.data.string());
     std::string problem;
     if (LoadSettings(program.settings, problem)) return true;
     platform::ShowMessage(nullptr, problem, kMessageTitle);
@@ -66,8 +76,7 @@ bool InitMainWindow(MainWindow& w) {
     if (!LoadKeyLayout(w, problem)) {
         w.startup.settingsLoading = 0;
         platform::ShowMessage(nullptr,
-                              "Plinkety cannot start, because " + problem +
-                                  ". Put back the key.dat that came with Plinkety.",
+                              "Plinkety cannot start, because " + problem + KeyLayoutAdvice(w),
                               kMessageTitle);
         platform::EndEventLoop(1);
         return false;

@@ -8,6 +8,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/settings.h"
+#include "app/start_options.h"
 
 struct Program {
     Program();
@@ -15,7 +16,8 @@ struct Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    ProgramSettings settings;
+    StartOptions options;      // as the command line asked
+    ProgramSettings settings;  // with the run's folders (app/folders)
     std::unique_ptr<AboutBox> about;
     std::unique_ptr<MainWindow> main;
     std::function<void(Program&)> loadMainWindow;  // builds, binds and loads `main`

@@ -1,14 +1,16 @@
-// The program-wide values shared by both windows: the program's folder and the five options
-// of the settings file "plinkety.ini". Between start-up and Exit they live only here.
+// The program-wide values shared by both windows: the run's folders and the five options of
+// the settings file "plinkety.ini". Between start-up and Exit they live only here.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "app/folders.h"
 #include "platform/table.h"
 
 struct ProgramSettings {
     std::string appFolder;                    // ends with "/"; the prefix of every data file
+    ProgramFolders folders;                   // app/folders; left empty, everything is in appFolder
     platform::Table<int16_t, 4> rowSettings;  // 0 Home, 1 Top, 2 Bottom, 3 Number; 1 = ticked
     int16_t useShift = 0;                     // "Use Shift?"; 1 = ticked
 };

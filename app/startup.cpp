@@ -40,8 +40,14 @@ void LoadMainWindow(Program& program) {
 }  // namespace
 
 std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder) {
+    return StartProgram(folder, StartOptions{});
+}
+
+std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder,
+                                      const StartOptions& options) {
     PrepareApplication();
     auto program = std::make_unique<Program>();
+    program->options = options;
     program->about = std::make_unique<AboutBox>();
     BindAboutBoxEvents(*program);
     program->loadMainWindow = LoadMainWindow;

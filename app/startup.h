@@ -8,7 +8,11 @@
 #include <memory>
 
 #include "app/program.h"
+#include "app/start_options.h"
 
 // nullptr when start-up failed, after the error message was shown. The caller owns the
 // QApplication, created before the call.
 std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder);
+// The same, as the command line asked; the one above is this with no option given.
+std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder,
+                                      const StartOptions& options);

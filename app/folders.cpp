@@ -1,0 +1,79 @@
+// The folders of a run: the program's own when it is a whole copy the user may write in,
+// otherwise the install's data and the user's XDG folders. The user's folders are the
+// generic ones with "plinkety" added, which is what Qt gives an application named
+// "plinkety" with no organisation, whatever name the running executable has.
+#include "app/folders.h"
+
+#include <unistd.h>
+
+#include <QStandardPaths>
+#include <QStringList>
+#include <system_error>
+#include <vector>
+
+#include "app/build_info.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderName = "plinkety";
+
+// Anything by that name counts, even a folder or a broken link: it is then reported as the
+// damaged file it is, rather than passed over.
+bool Holds(const fs::path& folder, const char* name) {
+    std::error_code ignored;
+    return fs::symlink_status(folder / name, ignored).type() != fs::file_type::not_found;
+}
+
+bool UserMayWrite(const fs::path& folder) {
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+fs::path OwnFolderIn(QStandardPaths::StandardLocation location, const fs::path& fallback) {
+    const QString base = QStandardPaths::writableLocation(location);
+    if (base.isEmpty()) return fallback;
+    return fs::path(base.toStdString()) / kFolderName;
+}
+
+std::vector<fs::path> InstalledDataCandidates(const fs::path& program) {
+    std::vector<fs::path> candidates{(program / kDataFromProgram).lexically_normal()};
+    for (const QString& base :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        candidates.push_back(fs::path(base.toStdString()) / kFolderName);
+    return candidates;
+}
+
+// The first candidate that holds key.dat; when none does, the install's own, so the message
+// about the missing file names the place it belongs.
+fs::path FindInstalledData(const fs::path& program) {
+    const std::vector<fs::path> candidates = InstalledDataCandidates(program);
+    for (const fs::path& candidate : candidates) {
+        if (Holds(candidate, "key.dat")) return candidate;
+    }
+    return candidates.front();
+}
+
+}  // namespace
+
+ProgramFolders FindProgramFolders(const fs::path& program) {
+    ProgramFolders folders;
+    folders.program = program;
+    const bool wholeCopy = Holds(program, "key.dat") || Holds(program, "plinkety.ini");
+    if (wholeCopy && UserMayWrite(program)) {
+        folders.data = folders.settings = folders.history = program;
+        return folders;
+    }
+    folders.data = wholeCopy ? program : FindInstalledData(program);
+    folders.settings = OwnFolderIn(QStandardPaths::GenericConfigLocation, program);
+    folders.history = OwnFolderIn(QStandardPaths::GenericDataLocation, program);
+    return folders;
+}
+
+bool KeepsEverythingTogether(const ProgramFolders& folders) {
+    return folders.settings == folders.program && folders.data == folders.program;
+}
+
+bool DataBesideProgram(const ProgramFolders& folders) {
+    return folders.data == folders.program;
+}

@@ -1,0 +1,190 @@
+// An installed Plinkety, started from a scratch prefix: the settings come from the user's
+// file, else the system's, else the shipped default; nothing is written at start-up; Exit
+// writes the user's own file and leaves the installed files as they were; every file that
+// stops start-up or Exit is named with the advice that mends it. A build folder still keeps
+// to itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/startup.h"
+#include "tests/support/controls.h"
+#include "tests/support/event_loop.h"
+#include "tests/support/message_answerer.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/scratch_install.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every file below `folder` with its bytes, to show that nothing there changed.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            contents[entry.path().string()] = ScratchInstall::Read(entry.path());
+    }
+    return contents;
+}
+
+std::string Rows(const Program& program) {
+    std::string rows;
+    for (int row = 0; row < 4; ++row) rows += std::to_string(program.settings.rowSettings(row));
+    return rows + std::to_string(program.settings.useShift);
+}
+
+struct InstalledRun : testing::Test {
+    void Start(const fs::path& folder) {
+        program = StartProgram(folder);
+        ASSERT_NE(program, nullptr);
+    }
+    void StartToMenu(const fs::path& folder) {
+        ASSERT_NO_FATAL_FAILURE(Start(folder));
+        Click(Find(program->about->frmAbout.get(), "Command1"));
+        ASSERT_NE(program->main, nullptr);
+    }
+    // Ticks the Top Row in Keyboard Practice, so the settings Exit writes are this run's.
+    void TickTopRowAndExit() {
+        QWidget* main = program->main->frmType.get();
+        Click(Find(main, "cmdMenu(1)"));
+        Click(Find(main, "chkRow(1)"));
+        Click(Find(main, "cmdStop(1)"));
+        EXPECT_EQ(RunInEventLoop([main] { Click(Find(main, "cmdExit")); }), 0);
+    }
+    void ExpectOneMessage(const fs::path& file, const std::string& advice) {
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        const std::string& text = answerer.seen()[0].text;
+        EXPECT_NE(text.find("\"" + file.string() + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(advice), std::string::npos) << text;
+    }
+
+    ScratchInstall install;
+    MessageAnswerer answerer;
+    std::unique_ptr<Program> program;
+};
+
+struct ReadCase {
+    const char* name;
+    bool userFile, systemFile;
+    const char* rows;  // as read: Home, Top, Bottom, Number, Use Shift
+};
+
+TEST_F(InstalledRun, ReadsTheUsersFileElseTheSystemsElseTheShippedOne) {
+    const ReadCase cases[] = {
+        {"users_file_first", true, true, "01000"},
+        {"systems_file_without_the_users", false, true, "00100"},
+        {"shipped_default_without_either", false, false, "10000"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(install.UserConfig());
+        fs::remove_all(install.SystemConfig());
+        if (c.userFile) ScratchInstall::Write(install.UserSettings(), "0,1,0,0,0\r\n");
+        if (c.systemFile) ScratchInstall::Write(install.SystemSettings(), "0 0 1 0 0\n");
+        ASSERT_NO_FATAL_FAILURE(Start(install.Bin()));
+        EXPECT_EQ(Rows(*program), c.rows);
+        EXPECT_EQ(program->settings.appFolder, install.Data().string() + "/");
+        EXPECT_EQ(fs::exists(install.UserConfig()), c.userFile) << "nothing written at start-up";
+        program.reset();
+    }
+    EXPECT_TRUE(answerer.seen().empty());
+}
+
+TEST_F(InstalledRun, ExitWritesTheUsersOwnFileAndTheNextRunReadsIt) {
+    const auto installed = Contents(install.root() / "prefix");
+    ScratchInstall::Write(install.SystemSettings(), "1,0,0,1,0\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartToMenu(install.Bin()));
+    TickTopRowAndExit();
+    EXPECT_EQ(ScratchInstall::Read(install.UserSettings()), "1,1,0,1,0\r\n");
+    EXPECT_EQ(ScratchInstall::Read(install.SystemSettings()), "1,0,0,1,0\r\n");
+    EXPECT_EQ(Contents(install.root() / "prefix"), installed) << "the installed files, unchanged";
+    EXPECT_TRUE(answerer.seen().empty());
+
+    program.reset();
+    ASSERT_NO_FATAL_FAILURE(Start(install.Bin()));
+    EXPECT_EQ(Rows(*program), "11010");
+}
+
+struct StartFailureCase {
+    const char* name;
+    void (*spoil)(const ScratchInstall&);
+    fs::path (*file)(const ScratchInstall&);  // the file the message must name
+    const char* advice;
+};
+
+TEST(InstalledStart, AFileThatStopsItIsNamedWithItsAdvice) {
+    const StartFailureCase cases[] = {
+        {"damaged_users_file",
+         [](const ScratchInstall& i) { ScratchInstall::Write(i.UserSettings(), "1,0,x"); },
+         [](const ScratchInstall& i) { return i.UserSettings(); },
+         "Delete it, and Plinkety starts again with its default settings."},
+        {"users_file_is_a_folder",
+         [](const ScratchInstall& i) { fs::create_directories(i.UserSettings()); },
+         [](const ScratchInstall& i) { return i.UserSettings(); }, "Delete it"},
+        {"damaged_systems_file",
+         [](const ScratchInstall& i) { ScratchInstall::Write(i.SystemSettings(), "1,0"); },
+         [](const ScratchInstall& i) { return i.SystemSettings(); },
+         "Ask whoever looks after this computer"},
+        {"missing_shipped_default",
+         [](const ScratchInstall& i) { fs::remove(i.ShippedSettings()); },
+         [](const ScratchInstall& i) { return i.ShippedSettings(); }, "Install Plinkety again."},
+    };
+    for (const StartFailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchInstall fresh;
+        MessageAnswerer messages;
+        c.spoil(fresh);
+        EXPECT_EQ(StartProgram(fresh.Bin()), nullptr);
+        ASSERT_EQ(messages.seen().size(), 1u);
+        const std::string& text = messages.seen()[0].text;
+        EXPECT_NE(text.find("\"" + c.file(fresh).string() + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find(c.advice), std::string::npos) << text;
+    }
+}
+
+TEST_F(InstalledRun, AMissingKeyLayoutAsksForAFreshInstall) {
+    fs::remove(install.Data() / "key.dat");
+    ASSERT_NO_FATAL_FAILURE(Start(install.Bin()));
+    const int status =
+        RunInEventLoop([this] { Click(Find(program->about->frmAbout.get(), "Command1")); });
+    EXPECT_EQ(status, 1);
+    ExpectOneMessage(install.Data() / "key.dat", "Install Plinkety again.");
+}
+
+// A file where the user's settings folder belongs cannot be made into the folder, not even
+// by an administrator.
+TEST_F(InstalledRun, AnUnwritableSettingsFolderIsReportedAtExit) {
+    ScratchInstall::Write(install.UserConfig(), "not a folder");
+    ASSERT_NO_FATAL_FAILURE(StartToMenu(install.Bin()));
+    TickTopRowAndExit();
+    ExpectOneMessage(install.UserSettings(), "The choices made this time are not saved.");
+    EXPECT_NE(answerer.seen()[0].text.find(install.UserConfig().string()), std::string::npos);
+    EXPECT_EQ(ScratchInstall::Read(install.UserConfig()), "not a folder");
+}
+
+TEST_F(InstalledRun, ABuildFolderReadsAndWritesOnlyItsOwnFile) {
+    ProgramFolder build;
+    build.Write("plinkety.ini", "0,0,0,1,1\r\n");
+    ScratchInstall::Write(install.SystemSettings(), "0,1,0,0,0\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartToMenu(build.path()));
+    EXPECT_EQ(Rows(*program), "00011");
+    TickTopRowAndExit();
+    EXPECT_EQ(build.Read("plinkety.ini"), "0,1,0,1,1\r\n");
+    EXPECT_FALSE(fs::exists(install.UserConfig()));
+    EXPECT_FALSE(fs::exists(install.UserData()));
+}
+
+TEST_F(InstalledRun, ABuildFolderWithoutItsSettingsStopsAsBefore) {
+    ProgramFolder build;
+    build.Remove("plinkety.ini");
+    ScratchInstall::Write(install.UserSettings(), "1,0,0,0,0\r\n");
+    EXPECT_EQ(StartProgram(build.path()), nullptr);
+    ExpectOneMessage(build.File("plinkety.ini"),
+                     "Put back the plinkety.ini that came with Plinkety.");
+}
+
+}  // namespace
