@@ -6,6 +6,7 @@
 
 #include "app/about_box.h"
 #include "app/folders.h"
+#include "app/results.h"
 #include "app/services.h"
 #include "app/settings_file.h"
 #include "keyboard/layout_loading.h"
@@ -88,6 +89,7 @@ bool InitMainWindow(MainWindow& w) {
 }
 
 void ExitProgram(MainWindow& w) {
+    NoteStepEnded(w);
     std::string problem;
     if (!SaveSettings(w.settings, problem)) {
         platform::ShowMessage(w.frmType.get(), problem, kMessageTitle);
@@ -97,6 +99,7 @@ void ExitProgram(MainWindow& w) {
 }
 
 void MainWindowClosed(MainWindow& w) {
+    NoteStepEnded(w);
     HideEveryWindow(w);
     platform::EndEventLoop(0);
 }

@@ -7,6 +7,7 @@
 
 #include "app/layout_builder.h"
 #include "app/main_window_parts.h"
+#include "app/result_keeper.h"
 #include "platform/control.h"
 
 namespace {

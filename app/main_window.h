@@ -29,6 +29,7 @@
 #include "platform/window.h"
 
 struct AboutBox;
+class ResultKeeper;
 
 // The activity last chosen: 0 Learn Keyboard, 1 Keyboard Practice, 2 Character Drill,
 // 3 Word Drill, 4 Timed Drill.
@@ -157,4 +158,5 @@ struct MainWindow {
 
     AboutBox* about = nullptr;                         // shown again by Info?
     std::unique_ptr<platform::HelpViewer> helpViewer;  // built when Help is first asked for
+    std::unique_ptr<ResultKeeper> results;  // the progress history, when the run keeps one
 };

@@ -10,6 +10,7 @@
 #include "app/lifecycle.h"
 #include "platform/control.h"
 #include "platform/fonts.h"
+#include "progress/progress.h"
 
 // The pictures are compiled into this static library, whose resource table the linker would
 // drop as unreferenced; this reference keeps it. Outside any namespace, as the macro asks.
@@ -28,12 +29,21 @@ void PrepareApplication() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+// The run's folders name where the history lives; a run that found none keeps everything in
+// the program's folder.
+std::filesystem::path HistoryFolder(const Program& program) {
+    const ProgramFolders& folders = program.settings.folders;
+    return folders.history.empty() ? std::filesystem::path(program.settings.appFolder)
+                                   : folders.history;
+}
+
 void LoadMainWindow(Program& program) {
     if (program.main) return;  // loaded once per run
     program.main = std::make_unique<MainWindow>(program.settings);
     MainWindow& w = *program.main;
     w.about = program.about.get();
     BindMainWindowEvents(program);
+    AttachProgress(w, HistoryFolder(program));
     if (InitMainWindow(w)) platform::Show(*w.frmType);
 }
 

@@ -1,5 +1,6 @@
 #include "drills/timed_drill.h"
 
+#include "app/results.h"
 #include "drills/speed.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "platform/control.h"
@@ -32,18 +33,11 @@ void ReportAttempt(MainWindow& w) {
     platform::PlaySound(w.startup.tadaSound, 0);
     platform::Show(*w.cmdOK);
     platform::Focus(*w.cmdOK);
+    NoteTimedAttemptFinished(w);
 }
 
-}  // namespace
-
-void StartTimedAttempt(MainWindow& w) {
-    w.txtTime->SetText("");
-    w.timed.timedRunning = 1;
-    w.input.typingEnabled = 1;
-    w.drill.startTick = static_cast<std::int32_t>(platform::TickCount());
-}
-
-void StopActivity(MainWindow& w, int index) {
+// Stop's own steps; StopActivity adds only the writing of what the history holds.
+void LeaveActivity(MainWindow& w, int index) {
     // Whatever was running, no key is judged any more: the keyboard picture may keep the
     // focus, and its keys must not ding or light keys behind a hidden display.
     w.input.typingEnabled = 0;
@@ -83,6 +77,20 @@ void StopActivity(MainWindow& w, int index) {
             break;
     }
     ReturnToMenu(w);
+}
+
+}  // namespace
+
+void StartTimedAttempt(MainWindow& w) {
+    w.txtTime->SetText("");
+    w.timed.timedRunning = 1;
+    w.input.typingEnabled = 1;
+    w.drill.startTick = static_cast<std::int32_t>(platform::TickCount());
+}
+
+void StopActivity(MainWindow& w, int index) {
+    LeaveActivity(w, index);
+    NoteStepEnded(w);
 }
 
 void ShowSpeed(MainWindow& w, int characters) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/results.h"
 #include "app/services.h"
 #include "drills/drill_content.h"
 #include "drills/finger_guidance.h"
@@ -136,6 +137,7 @@ void CompleteKeyStep(MainWindow& w) {
         PickPracticeTarget(w);
         ShowFingerKeys(w);
     }
+    NoteStepEnded(w);
 }
 
 void ArmNextDrillKey(MainWindow& w) {
@@ -159,6 +161,7 @@ void FinishDrillLine(MainWindow& w) {
     platform::PlaySound(w.startup.tadaSound, 0);
     platform::Show(*w.cmdOK);
     platform::Focus(*w.cmdOK);
+    NoteDrillLineFinished(w);
 }
 
 }  // namespace
@@ -169,6 +172,7 @@ void HandleTypedKey(MainWindow& w, int code) {
     // and typing it again (after a click put the focus back on the display) would skip a stage
     // with the message and its button still on the screen.
     if (platform::IsShown(*w.cmdOKPractice)) return;
+    NoteJudgedKey(w, code);
     if (code == w.input.expectedKey) {
         AnswerRightKey(w);
     } else {

@@ -1,0 +1,34 @@
+// What the activities hand to a keeper of their results, when the run has one (the progress
+// history attaches itself as the main window is loaded). The keeper is told of every judged
+// key on the key-press path, so it must only remember them there; it writes when it is told
+// that a line, a key step, an attempt or an activity has ended. Plain C++: no window, no file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// One key judged against the expected one, in mode 0..3.
+struct JudgedKey {
+    int16_t mode = 0;
+    int16_t expected = 0;
+    int16_t typed = 0;
+};
+
+// A finished Character Drill or Word Drill line (mode 2, 3) or timed attempt (mode 4).
+struct FinishedResult {
+    int16_t mode = 0;
+    std::array<int16_t, 4> rows{};  // Home, Top, Bottom, Number ticked (1) or not
+    int16_t useShift = 0;
+    int characters = 0;          // the line without its Enter; the attempt's text
+    std::int32_t elapsedMs = 0;  // after the 750 ms allowance
+    int shownSpeed = 0;          // the whole words per minute the child saw
+    bool judged = false;         // a drill line; an attempt judges no key
+};
+
+class ResultKeeper {
+  public:
+    virtual ~ResultKeeper() = default;
+    virtual void KeyJudged(const JudgedKey& key) = 0;  // memory only
+    virtual void ResultFinished(const FinishedResult& result) = 0;
+    virtual void StepEnded() = 0;  // a key step, Stop, Exit: write what is held
+};

@@ -1,0 +1,11 @@
+// The few calls the activities make so that a keeper of results (app/result_keeper.h) hears
+// of them. Each reads the state the activity has just set and changes nothing of it; with no
+// keeper attached each returns at once.
+#pragma once
+
+#include "app/main_window.h"
+
+void NoteJudgedKey(MainWindow& w, int typed);  // before the judging moves expectedKey on
+void NoteDrillLineFinished(MainWindow& w);     // drill.startTick already holds the elapsed ms
+void NoteTimedAttemptFinished(MainWindow& w);  // the same, with txtTime's text counted
+void NoteStepEnded(MainWindow& w);             // a key step done, Stop, Exit, the close box

@@ -1,0 +1,324 @@
+#include "progress/history_database.h"
+
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "progress/history_clock.h"
+#include "progress/history_schema.h"
+
+namespace progress {
+
+namespace {
+
+// Long enough for a second Plinkety to finish its own short write; short enough that a file
+// held open elsewhere never keeps a child waiting.
+constexpr int kBusyTimeoutMs = 25;
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A statement run with bound integers and texts; finalized on every path.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int rc() const { return rc_; }
+    sqlite3_stmt* get() const { return s_; }
+    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(s_, index, value); }
+    void Bind(int index, const std::string& text) {
+        sqlite3_bind_text(s_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    void BindNull(int index) { sqlite3_bind_null(s_, index); }
+    // Runs a statement that returns no rows, ready to be bound again.
+    int Run() {
+        if (rc_ != SQLITE_OK) return rc_;
+        const int rc = sqlite3_step(s_);
+        sqlite3_reset(s_);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+
+  private:
+    sqlite3_stmt* s_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+std::string RowsText(const FinishedResult& result) {
+    std::string rows;
+    for (int16_t row : result.rows) rows += row == 1 ? '1' : '0';
+    return rows;
+}
+
+int WriteResults(sqlite3* db, const std::vector<ResultRecord>& results) {
+    Statement insert(db,
+                     "INSERT INTO results(at_ms, activity, rows, use_shift, characters,"
+                     " elapsed_ms, speed, right_presses, wrong_presses)"
+                     " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const ResultRecord& record : results) {
+        const FinishedResult& r = record.result;
+        insert.Bind(1, record.atMs);
+        insert.Bind(2, r.mode);
+        insert.Bind(3, RowsText(r));
+        insert.Bind(4, r.useShift);
+        insert.Bind(5, r.characters);
+        insert.Bind(6, r.elapsedMs);
+        insert.Bind(7, r.shownSpeed);
+        if (r.judged) {
+            insert.Bind(8, record.rightPresses);
+            insert.Bind(9, record.wrongPresses);
+        } else {  // an attempt judges no key
+            insert.BindNull(8);
+            insert.BindNull(9);
+        }
+        if (const int rc = insert.Run(); rc != SQLITE_OK) return rc;
+    }
+    return insert.rc();
+}
+
+int WriteWrongKeys(sqlite3* db, const std::vector<WrongKeyRecord>& keys) {
+    Statement insert(db,
+                     "INSERT INTO wrong_keys(at_ms, activity, expected, typed) VALUES(?, ?, ?, ?)");
+    for (const WrongKeyRecord& key : keys) {
+        insert.Bind(1, key.atMs);
+        insert.Bind(2, key.mode);
+        insert.Bind(3, key.expected);
+        insert.Bind(4, key.typed);
+        if (const int rc = insert.Run(); rc != SQLITE_OK) return rc;
+    }
+    return insert.rc();
+}
+
+int WriteTallies(sqlite3* db, const std::map<KeyTallyKey, KeyTally>& tallies) {
+    Statement upsert(db,
+                     "INSERT INTO key_presses(day, activity, expected, presses, wrong)"
+                     " VALUES(?, ?, ?, ?, ?) ON CONFLICT(day, activity, expected) DO UPDATE SET"
+                     " presses = presses + excluded.presses, wrong = wrong + excluded.wrong");
+    for (const auto& [key, tally] : tallies) {
+        upsert.Bind(1, key.day);
+        upsert.Bind(2, key.mode);
+        upsert.Bind(3, key.expected);
+        upsert.Bind(4, tally.presses);
+        upsert.Bind(5, tally.wrong);
+        if (const int rc = upsert.Run(); rc != SQLITE_OK) return rc;
+    }
+    return upsert.rc();
+}
+
+int WriteAll(sqlite3* db, const HeldHistory& held) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = WriteResults(db, held.results);
+    if (rc == SQLITE_OK) rc = WriteWrongKeys(db, held.wrongKeys);
+    if (rc == SQLITE_OK) rc = WriteTallies(db, held.tallies);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+int ReadResults(sqlite3* db, HistoryContents& contents) {
+    Statement select(db,
+                     "SELECT at_ms, activity, speed, right_presses, wrong_presses FROM results"
+                     " ORDER BY at_ms, id");
+    if (select.rc() != SQLITE_OK) return select.rc();
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* s = select.get();
+        StoredResult result;
+        result.atMs = sqlite3_column_int64(s, 0);
+        result.mode = static_cast<int16_t>(sqlite3_column_int(s, 1));
+        result.speed = sqlite3_column_int(s, 2);
+        result.judged = sqlite3_column_type(s, 3) != SQLITE_NULL;
+        result.rightPresses = sqlite3_column_int(s, 3);
+        result.wrongPresses = sqlite3_column_int(s, 4);
+        contents.results.push_back(result);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int ReadKeys(sqlite3* db, HistoryContents& contents) {
+    Statement select(
+        db, "SELECT expected, sum(presses), sum(wrong) FROM key_presses GROUP BY expected");
+    if (select.rc() != SQLITE_OK) return select.rc();
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        KeyTally& tally = contents.keys[sqlite3_column_int(select.get(), 0)];
+        tally.presses += sqlite3_column_int(select.get(), 1);
+        tally.wrong += sqlite3_column_int(select.get(), 2);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int ReadTypedInstead(sqlite3* db, HistoryContents& contents) {
+    Statement select(db,
+                     "SELECT expected, typed, count(*) FROM wrong_keys GROUP BY expected, typed");
+    if (select.rc() != SQLITE_OK) return select.rc();
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const int expected = sqlite3_column_int(select.get(), 0);
+        const int typed = sqlite3_column_int(select.get(), 1);
+        contents.typedInstead[{expected, typed}] += sqlite3_column_int(select.get(), 2);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int ReadAll(sqlite3* db, HistoryContents& contents) {
+    // One read transaction, so the three reads agree with each other.
+    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    HistoryContents read;
+    rc = ReadResults(db, read);
+    if (rc == SQLITE_OK) rc = ReadKeys(db, read);
+    if (rc == SQLITE_OK) rc = ReadTypedInstead(db, read);
+    sqlite3_exec(db, rc == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) contents = std::move(read);
+    return rc;
+}
+
+}  // namespace
+
+HistoryDatabase::HistoryDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+
+HistoryDatabase::~HistoryDatabase() {
+    Close();
+}
+
+void HistoryDatabase::Close() {
+    sqlite3_close_v2(db_);  // a no-op for nullptr
+    db_ = nullptr;
+}
+
+HistoryProblem HistoryDatabase::Open(bool create) {
+    if (db_) return {};
+    std::error_code error;
+    // A folder, a pipe or a device under the file's name: SQLite would block reading a pipe.
+    if (std::filesystem::exists(file_, error) && !std::filesystem::is_regular_file(file_, error)) {
+        return {HistoryOutcome::kCannotWrite,
+                "The progress file \"" + file_.string() + "\" is not a file.",
+                {}};
+    }
+    if (create) {
+        std::filesystem::create_directories(file_.parent_path(), error);
+    }
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        rc = PrepareSchema(db_);
+    }
+    if (rc == SQLITE_OK) {
+        // After the schema is known to be ours, so a file left alone stays byte for byte as it
+        // was. A commit then costs no flush to the disk; a power cut can lose the last results
+        // but never damages the file.
+        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK) return {};
+    Close();
+    return Problem(rc);
+}
+
+HistoryProblem HistoryDatabase::Attempt(bool create, const std::function<int(sqlite3*)>& work) {
+    HistoryProblem problem = Open(create);
+    if (problem.movedTo.empty()) {
+        if (problem.outcome != HistoryOutcome::kDone) return problem;
+        const int rc = work(db_);
+        if (rc == SQLITE_OK) return {};
+        Close();  // reopened next time, in case the connection is left in a bad state
+        problem = Problem(rc);
+        if (problem.movedTo.empty()) return problem;
+    }
+    // The damaged file is out of the way: a read finds an empty history, a write starts anew.
+    const std::string movedTo = problem.movedTo;
+    const std::string damaged = "The progress file \"" + file_.string() +
+                                "\" was damaged; it was kept as \"" + movedTo +
+                                "\" and a new one was started.";
+    if (!create) return {HistoryOutcome::kDone, damaged, movedTo};
+    problem = Open(true);
+    if (problem.outcome == HistoryOutcome::kDone && problem.movedTo.empty()) {
+        const int rc = work(db_);
+        if (rc != SQLITE_OK) {
+            Close();
+            problem = Problem(rc);
+        }
+    }
+    problem.message = problem.message.empty() ? damaged : damaged + " " + problem.message;
+    problem.movedTo = movedTo;
+    return problem;
+}
+
+HistoryProblem HistoryDatabase::Problem(int rc) {
+    const std::string name = "\"" + file_.string() + "\"";
+    const std::string detail =
+        rc == kNewerSchema ? "" : std::string(" (") + sqlite3_errstr(rc) + ")";
+    if (IsDamage(rc)) {
+        const std::string movedTo = MoveAside();
+        if (!movedTo.empty()) return {HistoryOutcome::kDone, "", movedTo};
+        return {
+            HistoryOutcome::kCannotWrite,
+            "The progress file " + name + " is damaged and could not be moved aside" + detail + ".",
+            {}};
+    }
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {HistoryOutcome::kLocked,
+                    "The progress file " + name + " is in use by another Plinkety" + detail + ".",
+                    {}};
+        case SQLITE_FULL:
+            return {HistoryOutcome::kFull,
+                    "The disk that holds " + name + " is full" + detail + ".",
+                    {}};
+        default:
+            break;
+    }
+    if (rc == kNewerSchema) {
+        return {
+            HistoryOutcome::kNewer,
+            "The progress file " + name + " was written by a newer Plinkety; it is left as it is.",
+            {}};
+    }
+    return {HistoryOutcome::kCannotWrite,
+            "The progress file " + name + " cannot be written" + detail + ".",
+            {}};
+}
+
+// The file and its write-ahead log go aside together, under the same new name, so the
+// damaged history is kept whole for whoever wants to look at it.
+std::string HistoryDatabase::MoveAside() {
+    Close();
+    const std::string stem = file_.string() + ".damaged-" + LocalDay(NowMs());
+    std::string target = stem;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(target, error) && n < 1000; ++n) {
+        target = stem + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file_, target, error);
+    if (error) return {};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file_.string() + suffix;
+        if (std::filesystem::exists(side, error))
+            std::filesystem::rename(side, target + suffix, error);
+    }
+    return target;
+}
+
+HistoryProblem HistoryDatabase::Write(const HeldHistory& held) {
+    return Attempt(true, [&held](sqlite3* db) { return WriteAll(db, held); });
+}
+
+HistoryProblem HistoryDatabase::Read(HistoryContents& contents) {
+    std::error_code error;
+    if (!db_ && !std::filesystem::exists(file_, error)) {
+        contents = {};
+        return {};  // nothing written yet, and reading makes no file
+    }
+    return Attempt(false, [&contents](sqlite3* db) { return ReadAll(db, contents); });
+}
+
+}  // namespace progress

@@ -1,0 +1,53 @@
+// The history file, progress.sqlite: SQLite, opened at the first write or read of a run (never
+// at start-up) and kept open until the keeper goes. Every write is one transaction. A file
+// that is not a history, or is damaged, is moved aside with the date in its name, never
+// deleted, and a new one is started; every other failure (locked by a second Plinkety, a full
+// disk, a folder that cannot be written) is reported and leaves the file as it was.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "progress/history_records.h"
+
+struct sqlite3;
+
+namespace progress {
+
+inline constexpr int kSchemaVersion = 2;
+
+enum class HistoryOutcome { kDone, kLocked, kFull, kCannotWrite, kNewer };
+
+struct HistoryProblem {
+    HistoryOutcome outcome = HistoryOutcome::kDone;
+    std::string message;  // for the parent: what happened, naming the file; empty when done
+    std::string movedTo;  // a damaged file's new name, when one was moved aside
+};
+
+class HistoryDatabase {
+  public:
+    explicit HistoryDatabase(std::filesystem::path file);
+    ~HistoryDatabase();
+    HistoryDatabase(const HistoryDatabase&) = delete;
+    HistoryDatabase& operator=(const HistoryDatabase&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // Writes everything held in one transaction; on failure nothing of it is written.
+    HistoryProblem Write(const HeldHistory& held);
+    // Reads everything the report needs. A missing file is an empty history.
+    HistoryProblem Read(HistoryContents& contents);
+
+  private:
+    HistoryProblem Open(bool create);
+    HistoryProblem Attempt(bool create, const std::function<int(sqlite3*)>& work);
+    HistoryProblem Problem(int code);
+    std::string MoveAside();
+    void Close();
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace progress

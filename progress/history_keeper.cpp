@@ -1,0 +1,79 @@
+#include "progress/history_keeper.h"
+
+#include "progress/history_clock.h"
+
+namespace progress {
+
+HistoryKeeper::HistoryKeeper(const std::filesystem::path& folder)
+    : database_(folder / kHistoryFileName) {
+    held_.wrongKeys.reserve(256);  // so the key-press path seldom allocates
+}
+
+HistoryKeeper::~HistoryKeeper() {
+    if (!held_.Empty()) WriteHeld();
+}
+
+void HistoryKeeper::KeyJudged(const JudgedKey& key) {
+    const bool right = key.typed == key.expected;
+    const std::int64_t now = NowMs();
+    KeyTally& tally = held_.tallies[{LocalDay(now), key.mode, key.expected}];
+    ++tally.presses;
+    if (right) {
+        ++rightSinceResult_;
+        return;
+    }
+    ++tally.wrong;
+    ++wrongSinceResult_;
+    held_.wrongKeys.push_back({now, key.mode, key.expected, key.typed});
+}
+
+void HistoryKeeper::ResultFinished(const FinishedResult& result) {
+    ResultRecord record{NowMs(), result, 0, 0};
+    if (result.judged) {
+        record.rightPresses = rightSinceResult_;
+        record.wrongPresses = wrongSinceResult_;
+    }
+    rightSinceResult_ = 0;
+    wrongSinceResult_ = 0;
+    held_.results.push_back(record);
+    WriteHeld();
+}
+
+// A line left half typed by Stop is no result: its presses count for no line.
+void HistoryKeeper::StepEnded() {
+    rightSinceResult_ = 0;
+    wrongSinceResult_ = 0;
+    if (!held_.Empty()) WriteHeld();
+}
+
+void HistoryKeeper::WriteHeld() {
+    const HistoryProblem problem = database_.Write(held_);
+    if (!problem.movedTo.empty()) notice_ = problem.message;
+    if (problem.outcome == HistoryOutcome::kDone) {
+        held_.Clear();
+        lastProblem_.clear();
+        return;
+    }
+    lastProblem_ = problem.message;
+}
+
+std::string HistoryKeeper::HeldSummary() const {
+    const std::size_t results = held_.results.size();
+    std::string summary = std::to_string(results) + (results == 1 ? " result" : " results");
+    return summary + " of this session " + (results == 1 ? "is" : "are") +
+           " kept in memory and will be saved as soon as the file can be written.";
+}
+
+HistoryContents HistoryKeeper::Contents(std::string& problem) {
+    HistoryContents contents;
+    const HistoryProblem read = database_.Read(contents);
+    if (!read.movedTo.empty()) notice_ = read.message;
+    AddHeld(held_, contents);
+    problem = notice_;
+    const std::string& now = read.outcome != HistoryOutcome::kDone ? read.message : lastProblem_;
+    if (!now.empty()) problem += (problem.empty() ? "" : " ") + now;
+    if (!held_.Empty() && !lastProblem_.empty()) problem += " " + HeldSummary();
+    return contents;
+}
+
+}  // namespace progress

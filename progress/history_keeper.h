@@ -1,0 +1,47 @@
+// The keeper of a run's results: it remembers each judged key in memory (the key-press path
+// touches no file), and writes what it holds, one transaction at a time, when a line, a key
+// step, an attempt or an activity ends. What cannot be written stays held and goes with the
+// next write; the activities never hear of it. The progress window asks it for everything
+// kept so far and for what went wrong.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "app/result_keeper.h"
+#include "progress/history_database.h"
+#include "progress/history_records.h"
+
+namespace progress {
+
+inline constexpr const char* kHistoryFileName = "progress.sqlite";
+
+class HistoryKeeper : public ResultKeeper {
+  public:
+    explicit HistoryKeeper(const std::filesystem::path& folder);
+    ~HistoryKeeper() override;  // a last try to write what is held
+
+    void KeyJudged(const JudgedKey& key) override;
+    void ResultFinished(const FinishedResult& result) override;
+    void StepEnded() override;
+
+    // Everything kept: the file's rows and those still held. `problem` is what the parent
+    // should know, or empty.
+    HistoryContents Contents(std::string& problem);
+
+    const std::filesystem::path& file() const { return database_.file(); }
+    const HeldHistory& held() const { return held_; }
+
+  private:
+    void WriteHeld();
+    std::string HeldSummary() const;
+
+    HistoryDatabase database_;
+    HeldHistory held_;
+    int rightSinceResult_ = 0;
+    int wrongSinceResult_ = 0;
+    std::string lastProblem_;  // of the last write; cleared by one that succeeds
+    std::string notice_;       // a damaged file moved aside: said for the rest of the run
+};
+
+}  // namespace progress

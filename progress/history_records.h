@@ -1,0 +1,65 @@
+// The rows of the progress history, as plain structs: what the keeper holds in memory until it
+// can write them, and what the database gives back to the report. No database, no window.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/result_keeper.h"
+
+// A finished drill line or timed attempt, with when it ended and the presses judged in it.
+struct ResultRecord {
+    std::int64_t atMs = 0;  // wall clock, milliseconds since 1970 (UTC)
+    FinishedResult result;
+    int rightPresses = 0;  // meaningful only when result.judged
+    int wrongPresses = 0;
+};
+
+struct WrongKeyRecord {
+    std::int64_t atMs = 0;
+    int16_t mode = 0;
+    int16_t expected = 0;
+    int16_t typed = 0;
+};
+
+// Presses made while one key was expected, on one local day in one activity.
+struct KeyTallyKey {
+    std::string day;  // "2026-12-24", local time
+    int16_t mode = 0;
+    int16_t expected = 0;
+    auto operator<=>(const KeyTallyKey&) const = default;
+};
+struct KeyTally {
+    int presses = 0;
+    int wrong = 0;
+};
+
+// What is remembered and not yet written: written as one transaction, kept whole on failure.
+struct HeldHistory {
+    std::vector<ResultRecord> results;
+    std::vector<WrongKeyRecord> wrongKeys;
+    std::map<KeyTallyKey, KeyTally> tallies;
+    bool Empty() const { return results.empty() && wrongKeys.empty() && tallies.empty(); }
+    void Clear() { *this = {}; }
+};
+
+// What the report is built from: every result, and the key figures summed over all days.
+struct StoredResult {
+    std::int64_t atMs = 0;
+    int16_t mode = 0;
+    int speed = 0;
+    bool judged = false;
+    int rightPresses = 0;
+    int wrongPresses = 0;
+};
+struct HistoryContents {
+    std::vector<StoredResult> results;                // oldest first
+    std::map<int, KeyTally> keys;                     // by expected code
+    std::map<std::pair<int, int>, int> typedInstead;  // (expected, typed) -> times
+};
+
+// Adds what is held to what was read, so the report shows results not yet written too.
+void AddHeld(const HeldHistory& held, HistoryContents& contents);

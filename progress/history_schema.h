@@ -1,0 +1,26 @@
+// The history's tables and their versions. The version is SQLite's user_version; each step
+// takes a file from one version to the next, so a file of any earlier version is brought up
+// to date in order, keeping every row it has.
+//
+//   1: results (one row per line or attempt), wrong_keys (one row per wrong press)
+//   2: key_presses (presses and wrong presses per day, activity and expected key), so a key's
+//      colour can be wrong presses per press; an index on wrong_keys for "typed instead"
+#pragma once
+
+struct sqlite3;
+
+namespace progress {
+
+// A result code beside SQLite's own: the file was written by a later Plinkety.
+inline constexpr int kNewerSchema = -2;
+
+// Creates or brings up to date the tables, in one transaction, and checks that they are the
+// ones this program reads. SQLITE_OK; SQLITE_NOTADB for a database that is not a history
+// (it is moved aside like a damaged one); kNewerSchema; or SQLite's error.
+int PrepareSchema(sqlite3* db);
+
+// Only for tests of the upgrade: the first version's tables, as a first-version Plinkety left
+// them.
+int CreateFirstVersion(sqlite3* db);
+
+}  // namespace progress

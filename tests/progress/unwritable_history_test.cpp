@@ -1,0 +1,113 @@
+// A history that cannot be written leaves the activity exactly as it is: the same speed, the
+// same fanfare, the same OK. What could not be written is held and goes with the next write
+// once the file can be written again; a damaged file is moved aside and a new one started.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "progress/history_clock.h"
+#include "tests/progress/child_session.h"
+#include "tests/progress/sqlite_query.h"
+#include "tests/support/controls.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/sound_log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTimedDrill = 4;
+
+struct Trouble {
+    const char* name;
+    std::function<std::shared_ptr<void>(const fs::path& file)> begin;  // held until released
+    const char* saying;                                                // in the window's message
+};
+
+std::shared_ptr<void> AFolderInItsPlace(const fs::path& file) {
+    fs::create_directory(file);
+    return std::shared_ptr<void>(nullptr, [file](void*) { fs::remove(file); });
+}
+
+std::shared_ptr<void> LockedByAnotherPlinkety(const fs::path& file) {
+    auto other = std::make_shared<OtherConnection>(file);
+    other->Run("BEGIN EXCLUSIVE");
+    return other;  // destroying it ends the other program's transaction
+}
+
+std::shared_ptr<void> AFullDisk(const fs::path&) {
+    return std::make_shared<FileSizeLimit>(0);
+}
+
+std::shared_ptr<void> AReadOnlyFolder(const fs::path& file) {
+    fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+    const fs::path folder = file.parent_path();
+    return std::shared_ptr<void>(nullptr, [folder](void*) {
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    });
+}
+
+TEST(UnwritableHistory, TheActivityGoesOnAndNothingIsLost) {
+    const Trouble troubles[] = {
+        {"a folder where the file should be", AFolderInItsPlace, "is not a file"},
+        {"locked by another Plinkety", LockedByAnotherPlinkety, "in use by another Plinkety"},
+        {"a full disk", AFullDisk, "cannot be written"},
+        {"a folder that cannot be written", AReadOnlyFolder, "cannot be written"},
+    };
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.name);
+        if (std::string(trouble.name) == "a folder that cannot be written" && ::geteuid() == 0) {
+            continue;  // root writes anywhere
+        }
+        ProgramFolder folder;
+        const fs::path file = folder.File("progress.sqlite");
+        ChildAtTheKeyboard child(folder);
+        ASSERT_TRUE(child.Started());
+        child.Choose(kTimedDrill);
+        {
+            const std::shared_ptr<void> held = trouble.begin(file);
+            SoundLog sounds;
+            child.TimedAttempt(std::string(60, 'a'), 60'000);
+            EXPECT_EQ(child.SpeedShown(), "12 words per minute");
+            EXPECT_EQ(sounds.played(), (std::vector<PlayedSound>{{"tada", 0}}));
+            EXPECT_EQ(child.w().frmType->focusWidget(), child.Control("cmdOK"));
+            EXPECT_EQ(child.history().held().results.size(), 1u);
+
+            std::string problem;
+            const HistoryContents contents = child.history().Contents(problem);
+            EXPECT_EQ(contents.results.size(), 1u) << "the window shows what is held";
+            EXPECT_NE(problem.find(trouble.saying), std::string::npos) << problem;
+            EXPECT_NE(problem.find("kept in memory"), std::string::npos) << problem;
+        }
+        child.Ok();
+        child.TimedAttempt(std::string(30, 'b'), 30'000);
+        EXPECT_TRUE(child.history().held().Empty());
+        EXPECT_EQ(Query(file, "SELECT characters FROM results ORDER BY id"),
+                  (Rows{{"60"}, {"30"}}));
+        std::string problem;
+        child.history().Contents(problem);
+        EXPECT_EQ(problem, "");
+    }
+}
+
+TEST(UnwritableHistory, ADamagedFileIsMovedAsideAndTheWindowSaysSo) {
+    ProgramFolder folder;
+    const fs::path file = folder.File("progress.sqlite");
+    std::ofstream(file, std::ios::binary) << std::string(10'000, '\x5a');
+    ChildAtTheKeyboard child(folder);
+    ASSERT_TRUE(child.Started());
+    child.Choose(kTimedDrill);
+    child.TimedAttempt("abc", 3'000);
+    const fs::path aside = file.string() + ".damaged-" + progress::LocalDay(kFirstDay);
+    EXPECT_EQ(fs::file_size(aside), 10'000u);
+    EXPECT_EQ(Query(file, "SELECT characters FROM results"), (Rows{{"3"}}));
+    std::string problem;
+    child.history().Contents(problem);
+    EXPECT_NE(problem.find(aside.string()), std::string::npos) << problem;
+}
+
+}  // namespace
