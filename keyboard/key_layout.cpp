@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "keyboard/typable_codes.h"
 #include "platform/fields.h"
 
 namespace {
@@ -176,7 +177,9 @@ bool ReadKeyLayout(std::istream& in, KeyTables& tables, std::string& problem) {
     platform::FieldReader reader(in);
     if (!ReadBlocks(reader, *read, problem)) return false;
     ApplyFixedEntries(*read);
-    if (!CheckRowKeys(*read, problem) || !CheckKeyPlaces(*read, problem)) return false;
+    if (!CheckRowKeys(*read, problem) || !CheckKeyPlaces(*read, problem) ||
+        !CheckTypableCodes(*read, problem))
+        return false;
     tables.wordList = read->wordList;
     tables.rowKeys = read->rowKeys;
     tables.fingerKeys = read->fingerKeys;

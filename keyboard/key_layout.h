@@ -39,7 +39,8 @@ struct FingerKeySlots {
 // Shift on the left little finger's Bottom row, Enter on the right little finger's Home row,
 // the two cleared rowKeys places). Rejects, naming the field, a file that ends early, a field
 // that is not a number or leaves the 16-bit range, a block-3 code outside 0..255, a keyPlace
-// of a key-board character that names no key button, and a rowKeys row with no usable key.
+// of a key-board character that names no key button, a rowKeys row with no usable key, and a
+// code or word character that no key types (keyboard/typable_codes.h).
 // Fills wordList, rowKeys, fingerKeys and keyPlace only, and only when the whole file is good.
 // On failure the tables are left untouched and `problem` says what is wrong, as a phrase to
 // follow the file's name: "ends after field 300 of its 756", "is damaged: field 12 is not a

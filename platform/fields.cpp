@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <streambuf>
+#include <string_view>
 
 namespace platform {
 
@@ -48,14 +49,35 @@ NumberCheck ParseInteger(const std::string& token, std::int16_t& value) {
 
 }  // namespace
 
-FieldReader::FieldReader(std::istream& in) : in_(in) {}
+FieldReader::FieldReader(std::istream& in) : in_(in) {
+    SkipByteOrderMark();
+}
+
+// Many editors write a UTF-8 byte-order mark at the start of a text file. The bytes of a
+// start that only looks like one are kept and read as the first field's.
+void FieldReader::SkipByteOrderMark() {
+    static constexpr char kMark[] = "\xEF\xBB\xBF";
+    std::streambuf* buffer = in_.rdbuf();
+    if (!buffer) return;
+    for (const char byte : std::string_view(kMark)) {
+        if (buffer->sgetc() != static_cast<unsigned char>(byte)) return;
+        pending_.push_back(static_cast<char>(buffer->sbumpc()));
+    }
+    pending_.clear();
+}
 
 int FieldReader::Peek() {
+    if (!pending_.empty()) return static_cast<unsigned char>(pending_.front());
     std::streambuf* buffer = in_.rdbuf();
     return buffer ? buffer->sgetc() : kEnd;
 }
 
 int FieldReader::Get() {
+    if (!pending_.empty()) {
+        const int c = static_cast<unsigned char>(pending_.front());
+        pending_.erase(0, 1);
+        return c;
+    }
     std::streambuf* buffer = in_.rdbuf();
     return buffer ? buffer->sbumpc() : kEnd;
 }

@@ -1,8 +1,9 @@
 // The field syntax of the program's text files: fields separated by commas or line breaks
 // (CR LF, LF or CR); a number also ends at a blank; blanks and line breaks before a field are
 // skipped; a text field may be quoted and then holds commas and blanks. The line structure
-// carries no meaning: only the order of the fields counts. The reader pulls only the
-// characters it needs, so a huge or damaged file costs no more than its first fields. No Qt.
+// carries no meaning: only the order of the fields counts. A UTF-8 byte-order mark at the
+// start is skipped. The reader pulls only the characters it needs, so a huge or damaged file
+// costs no more than its first fields. No Qt.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ class FieldReader {
     bool EndedEarly() const { return endedEarly_; }
 
   private:
+    void SkipByteOrderMark();
     int Peek();
     int Get();
     void SkipSpaceAndBreaks();
@@ -39,6 +41,7 @@ class FieldReader {
     bool Fail(const std::string& what);
 
     std::istream& in_;
+    std::string pending_;  // bytes taken from the stream that are still to be read
     int fieldsRead_ = 0;
     bool endedEarly_ = false;
     std::string problem_;

@@ -53,6 +53,10 @@ TEST(LoadSettings, ReadsFiveNumbersHoweverTheyAreSeparated) {
         {"several lines", "1\r\n0,0\n1\r1\r\n", {1, 0, 0, 1, 1}},
         {"a two is kept as it is", "2,0,0,0,2\r\n", {2, 0, 0, 0, 2}},
         {"no row ticked", "0,0,0,0,0\r\n", {0, 0, 0, 0, 0}},
+        {"a byte-order mark before the first number",
+         "\xEF\xBB\xBF"
+         "0,1,1,0,1\r\n",
+         {0, 1, 1, 0, 1}},
         {"anything after the fifth number is ignored",
          "0,1,0,1,0,junk,\"open\r\n",
          {0, 1, 0, 1, 0}},

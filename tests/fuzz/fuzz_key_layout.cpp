@@ -1,12 +1,13 @@
 // Arbitrary bytes as the text of "key.dat". Beyond not crashing, the reader must keep its
 // promise either way: a rejected file leaves the tables as they were and says why, and an
-// accepted one carries the fixed overrides and a usable key in every row, which the character
-// drill relies on to ever finish drawing a place.
+// accepted one carries the fixed overrides, a usable key in every row, which the character
+// drill relies on to ever finish drawing a place, and only codes a key of the keyboard types.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "keyboard/key_layout.h"
 
@@ -53,6 +54,38 @@ bool EveryRowHasAKey(const KeyTables& t) {
     return true;
 }
 
+// Written out here rather than taken from the reader, so the two are checked against each other.
+constexpr std::string_view kUnshifted = "abcdefghijklmnopqrstuvwxyz0123456789',-./;=[]";
+constexpr std::string_view kShifted = "ABCDEFGHIJKLMNOPQRSTUVWXYZ)!@#$%^&*(\"<_>?:+{}";
+
+bool OneOf(std::string_view characters, int code) {
+    return code > 0 && code < 128 && characters.find(static_cast<char>(code)) != characters.npos;
+}
+
+bool IsFingerMarker(int code) {
+    return code == 0 || code == 13 || code == -1;
+}
+
+bool EveryCodeIsTypable(const KeyTables& t) {
+    for (int row = 1; row <= 4; ++row)
+        for (int place = 1; place <= 12; ++place) {
+            const int code = t.rowKeys(row, place);
+            if (code != 0 && !OneOf(kUnshifted, code)) return false;
+        }
+    for (int finger = 1; finger <= 8; ++finger)
+        for (int row = 1; row <= 4; ++row)
+            for (int slot = 1; slot <= 8; ++slot) {
+                const int code = t.fingerKeys(finger, row, slot);
+                if (!IsFingerMarker(code) && !OneOf(slot <= 4 ? kUnshifted : kShifted, code))
+                    return false;
+            }
+    for (int row = 1; row <= 3; ++row)
+        for (int word = 1; word <= 30; ++word)
+            for (const char c : t.wordList(row, word))
+                if (c != ' ' && !OneOf(kUnshifted, c) && !OneOf(kShifted, c)) return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadKeyLayout(in, tables, problem)) {
         Require(OverridesApplied(tables), "the fixed overrides are missing");
         Require(EveryRowHasAKey(tables), "a row without a usable key was accepted");
+        Require(EveryCodeIsTypable(tables), "a code no key types was accepted");
     } else {
         Require(!problem.empty(), "a rejected file came without a reason");
         Require(TablesUntouched(tables), "a rejected file left half-filled tables");

@@ -81,6 +81,28 @@ void ExpectSameTables(const KeyTables& a, const KeyTables& b) {
             ASSERT_EQ(a.keyPlace(code, field), b.keyPlace(code, field)) << code << "," << field;
 }
 
+// A file the reader must refuse, with the start of the reason it must give.
+struct Case {
+    const char* name;
+    std::string text;
+    std::string problem;
+};
+
+// Each refused with its reason, leaving the tables it was given as they were.
+template <std::size_t N>
+void ExpectEachRefused(const Case (&cases)[N]) {
+    const Loaded shipped = LoadShipped();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyTables tables = shipped.tables;
+        std::istringstream in(c.text);
+        std::string problem;
+        EXPECT_FALSE(ReadKeyLayout(in, tables, problem));
+        EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem);
+        ExpectSameTables(tables, shipped.tables);
+    }
+}
+
 }  // namespace
 
 TEST(ReadKeyLayout, TheLineStructureCarriesNoMeaning) {
@@ -107,6 +129,7 @@ TEST(ReadKeyLayout, TheLineStructureCarriesNoMeaning) {
         {"blanks around every comma", "  " + Join(fields, " , ") + " "},
         {"every word quoted", Join(quoted, ", ") + "," + Join(numbers, ",")},
         {"the shipped file with LF line breaks", lfOnly},
+        {"the shipped file after a byte-order mark", "\xEF\xBB\xBF" + ShippedFile("key.dat")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,11 +205,6 @@ TEST(ReadKeyLayout, RefusesADamagedFileNamingWhatIsWrong) {
     for (int place = 1; place <= 12; ++place)
         numberRowOfEnters.push_back({RowKeyField(4, place), "13"});
 
-    struct Case {
-        const char* name;
-        std::string text;
-        std::string problem;
-    };
     const Case cases[] = {
         {"empty file", "", "is empty"},
         {"ends inside the word lists", firstFields(40), "ends after field 40 of its 756"},
@@ -220,16 +238,54 @@ TEST(ReadKeyLayout, RefusesADamagedFileNamingWhatIsWrong) {
         {"place 0 of the number row", ShippedWith({{KeyPlaceField('1', 2), "0"}}),
          "is damaged: field 524 gives \"1\" the place 0 in keyboard row 1"},
     };
-    const Loaded shipped = LoadShipped();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        KeyTables tables = shipped.tables;
-        std::istringstream in(c.text);
-        std::string problem;
-        EXPECT_FALSE(ReadKeyLayout(in, tables, problem));
-        EXPECT_EQ(problem.substr(0, c.problem.size()), c.problem);
-        ExpectSameTables(tables, shipped.tables);
-    }
+    ExpectEachRefused(cases);
+}
+
+// Codes that no key of the keyboard types would give the child a drill line of "?", a prompt
+// to press "?" three times, or a lesson that never lets a finger pass.
+TEST(ReadKeyLayout, RefusesACodeNoKeyTypes) {
+    const Case cases[] = {
+        {"a row key above every key", ShippedWith({{RowKeyField(2, 1), "200"}}),
+         "is damaged: field 103 is 200, not 0 or the unshifted character of a key"},
+        {"a row key that is a control code", ShippedWith({{RowKeyField(3, 5), "20"}}),
+         "is damaged: field 119 is 20, not 0 or the unshifted character of a key"},
+        {"a row key that is a shifted character", ShippedWith({{RowKeyField(1, 1), "65"}}),
+         "is damaged: field 91 is 65, not 0 or the unshifted character of a key"},
+        {"Enter away from its place", ShippedWith({{RowKeyField(4, 3), "13"}}),
+         "is damaged: field 129 is 13, not 0 or the unshifted character of a key"},
+        {"a row key with no key on the keyboard", ShippedWith({{RowKeyField(2, 12), "92"}}),
+         "is damaged: field 114 is 92, not 0 or the unshifted character of a key"},
+        {"a row key beyond 8 bits", ShippedWith({{RowKeyField(2, 1), "300"}}),
+         "is damaged: field 103 is 300, not 0 or the unshifted character of a key"},
+        {"a finger's key that is a control code", ShippedWith({{FingerKeyField(4, 2, 1), "20"}}),
+         "is damaged: field " + std::to_string(FingerKeyField(4, 2, 1)) +
+             " is 20, not 0, 13, -1 or the unshifted character of a key"},
+        {"a finger's key above every key", ShippedWith({{FingerKeyField(8, 4, 2), "200"}}),
+         "is damaged: field " + std::to_string(FingerKeyField(8, 4, 2)) +
+             " is 200, not 0, 13, -1 or the unshifted character of a key"},
+        {"a shifted character in an unshifted slot", ShippedWith({{FingerKeyField(1, 1, 1), "65"}}),
+         "is damaged: field " + std::to_string(FingerKeyField(1, 1, 1)) +
+             " is 65, not 0, 13, -1 or the unshifted character of a key"},
+        {"an unshifted character in a shifted slot", ShippedWith({{FingerKeyField(1, 1, 5), "97"}}),
+         "is damaged: field " + std::to_string(FingerKeyField(1, 1, 5)) +
+             " is 97, not 0, 13, -1 or the shifted character of a key"},
+        {"a shifted slot of -2", ShippedWith({{FingerKeyField(6, 3, 8), "-2"}}),
+         "is damaged: field " + std::to_string(FingerKeyField(6, 3, 8)) +
+             " is -2, not 0, 13, -1 or the shifted character of a key"},
+        {"a word with a backslash", ShippedWith({{35, "to\\p"}}),
+         "is damaged: field 35 (word 5 of the top row) holds \"\\\", which no key of the "
+         "keyboard types"},
+        {"a word with a tab", ShippedWith({{90, "\"a\tb\""}}),
+         "is damaged: field 90 (word 30 of the bottom row) holds the character code 9, which "
+         "no key of the keyboard types"},
+        {"a word with a letter beyond ASCII", ShippedWith({{2, "caf\xC3\xA9"}}),
+         "is damaged: field 2 (word 2 of the home row) holds the character code 195, which no "
+         "key of the keyboard types"},
+        {"a byte-order mark after a line break", "\r\n\xEF\xBB\xBF" + ShippedFile("key.dat"),
+         "is damaged: field 1 (word 1 of the home row) holds the character code 239, which no "
+         "key of the keyboard types"},
+    };
+    ExpectEachRefused(cases);
 }
 
 TEST(ReadKeyLayout, UsesOddValuesInRangeAsTheyStand) {
@@ -247,8 +303,14 @@ TEST(ReadKeyLayout, UsesOddValuesInRangeAsTheyStand) {
         {"the highest shifted code", 186, "255", nullptr, 0},
         {"a finger count above three", FingerKeyField(2, 1, 0), "7",
          [](const KeyTables& t) { return t.fingerKeys(2, 1, 0); }, 7},
-        {"a row key that is no key of the keyboard", RowKeyField(2, 1), "300",
-         [](const KeyTables& t) { return t.rowKeys(2, 1); }, 300},
+        {"Enter at the home row's Enter place", RowKeyField(1, 12), "13",
+         [](const KeyTables& t) { return t.rowKeys(1, 12); }, 0},
+        {"a word with a blank, typed with the space bar", 5, "\"a b\"",
+         [](const KeyTables& t) { return static_cast<int>(t.wordList(1, 5).size()); }, 3},
+        {"a finger slot of no key", FingerKeyField(2, 1, 3), "0",
+         [](const KeyTables& t) { return t.fingerKeys(2, 1, 3); }, 0},
+        {"a shifted finger slot of a Shift key", FingerKeyField(2, 1, 7), "-1",
+         [](const KeyTables& t) { return t.fingerKeys(2, 1, 7); }, -1},
         {"both Shift keys for a capital", KeyPlaceField('Q', 1), "-2",
          [](const KeyTables& t) { return t.keyPlace('Q', 1); }, -2},
     };

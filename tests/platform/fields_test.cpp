@@ -73,6 +73,33 @@ TEST(FieldReader, ReadsNumbersWhateverSeparatesThem) {
     }
 }
 
+TEST(FieldReader, SkipsAByteOrderMarkAtTheStartOnly) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> texts;
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"before a word", mark + "dad,sad", {"dad", "sad"}},
+        {"before a quoted word", mark + "\"a, b\",c", {"a, b", "c"}},
+        {"before a line break", mark + "\r\nx", {"x"}},
+        {"alone", mark, {}},
+        {"the first two bytes of one are kept", "\xEF\xBBx,y", {"\xEF\xBBx", "y"}},
+        {"one byte of one is kept", "\xEF,y", {"\xEF", "y"}},
+        {"one later in the file is kept", "x," + mark + "y", {"x", mark + "y"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        FieldReader reader(in);
+        EXPECT_EQ(ReadAllTexts(reader), c.texts);
+    }
+    std::istringstream numbers(mark + "1,2");
+    FieldReader reader(numbers);
+    EXPECT_EQ(ReadAllIntegers(reader), (std::vector<int>{1, 2}));
+}
+
 TEST(FieldReader, NamesTheFieldThatIsNotANumber) {
     struct Case {
         const char* name;

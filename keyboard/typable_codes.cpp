@@ -1,0 +1,109 @@
+#include "keyboard/typable_codes.h"
+
+#include <array>
+
+namespace {
+
+// The first field of each block, counting from 1.
+constexpr int kRowKeysFirstField = 91;
+constexpr int kFingerKeysFirstField = 187;
+
+constexpr int kPlaces = 12;
+constexpr int kSlots = 9;
+constexpr int kWordsPerRow = 30;
+
+const char* const kRowWords[] = {"", "home", "top", "bottom", "number"};
+
+enum class KeyCharacter : unsigned char { None, Plain, Shifted };
+
+// What each 8-bit code is on the keyboard, from the program's own shifted-partner table.
+const std::array<KeyCharacter, 256>& KeyCharacters() {
+    static const std::array<KeyCharacter, 256> kinds = [] {
+        std::array<KeyCharacter, 256> table{};
+        KeyTables fixed;
+        BuildFixedTables(fixed);
+        for (int code = 0; code <= 122; ++code) {
+            const int shifted = fixed.shiftedChar(code);
+            if (shifted == 0) continue;
+            table[static_cast<std::size_t>(code)] = KeyCharacter::Plain;
+            table[static_cast<std::size_t>(shifted)] = KeyCharacter::Shifted;
+        }
+        return table;
+    }();
+    return kinds;
+}
+
+KeyCharacter KindOf(int code) {
+    if (code < 0 || code > 255) return KeyCharacter::None;
+    return KeyCharacters()[static_cast<std::size_t>(code)];
+}
+
+// 0 is no key, 13 Enter and -1 a Shift key in a finger's slots.
+bool IsFingerMarker(int code) {
+    return code == 0 || code == 13 || code == -1;
+}
+
+std::string Damaged(int field, int value, const std::string& what) {
+    return "is damaged: field " + std::to_string(field) + " is " + std::to_string(value) +
+           ", not " + what;
+}
+
+bool CheckRowKeyCodes(const KeyTables& t, std::string& problem) {
+    for (int row = 1; row <= 4; ++row) {
+        for (int place = 1; place <= kPlaces; ++place) {
+            const int code = t.rowKeys(row, place);
+            if (code == 0 || KindOf(code) == KeyCharacter::Plain) continue;
+            problem = Damaged(kRowKeysFirstField + (row - 1) * kPlaces + place - 1, code,
+                              "0 or the unshifted character of a key");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CheckFingerKeyCodes(const KeyTables& t, std::string& problem) {
+    int field = kFingerKeysFirstField;
+    for (int finger = 1; finger <= 8; ++finger) {
+        for (int row = 1; row <= 4; ++row, field += kSlots) {
+            for (int slot = 1; slot < kSlots; ++slot) {
+                const int code = t.fingerKeys(finger, row, slot);
+                const KeyCharacter wanted = slot <= 4 ? KeyCharacter::Plain : KeyCharacter::Shifted;
+                if (IsFingerMarker(code) || KindOf(code) == wanted) continue;
+                problem = Damaged(field + slot, code,
+                                  slot <= 4 ? "0, 13, -1 or the unshifted character of a key"
+                                            : "0, 13, -1 or the shifted character of a key");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::string Shown(unsigned char c) {
+    if (c == '"') return "the double quote";
+    if (c > 32 && c < 127) return "\"" + std::string(1, static_cast<char>(c)) + "\"";
+    return "the character code " + std::to_string(c);
+}
+
+bool CheckWordCharacters(const KeyTables& t, std::string& problem) {
+    for (int row = 1; row <= 3; ++row) {
+        for (int word = 1; word <= kWordsPerRow; ++word) {
+            for (const char c : t.wordList(row, word)) {
+                const auto code = static_cast<unsigned char>(c);
+                if (code == ' ' || KindOf(code) != KeyCharacter::None) continue;
+                problem = "is damaged: field " + std::to_string((row - 1) * kWordsPerRow + word) +
+                          " (word " + std::to_string(word) + " of the " + kRowWords[row] +
+                          " row) holds " + Shown(code) + ", which no key of the keyboard types";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CheckTypableCodes(const KeyTables& tables, std::string& problem) {
+    return CheckRowKeyCodes(tables, problem) && CheckFingerKeyCodes(tables, problem) &&
+           CheckWordCharacters(tables, problem);
+}
