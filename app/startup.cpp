@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <csignal>
 
 #include "app/events.h"
 #include "app/lifecycle.h"
@@ -27,6 +28,9 @@ void PrepareApplication() {
     if (QApplication::style()->name() != QLatin1String("fusion")) QApplication::setStyle("Fusion");
     // The program ends its event loop itself: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Under a file size limit a write past it would end the program silently with the new
+    // settings lost; ignored, the write fails and Exit says so, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // The run's folders name where the history lives; a run that found none keeps everything in

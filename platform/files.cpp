@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 
@@ -111,13 +112,68 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+constexpr const char* kTemporaryMark = ".saving-";
+
+// The file a save replaces: `path`, or the file its chain of symbolic links ends at, so the
+// links stay links and the file they name gets the new contents. A relative link counts from
+// the folder of the link.
+bool FollowLinks(const std::string& path, std::string& target, int& error) {
+    constexpr int kMostLinks = 40;  // the system's own limit on a chain of links
+    std::filesystem::path current = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code failure;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(current, failure))) {
+            target = current.string();
+            return true;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(current, failure);
+        if (failure) {
+            error = failure.value();
+            return false;
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    error = ELOOP;
+    return false;
+}
+
+// The process id in a temporary file's name ("plinkety.ini.saving-PID-N"), or 0.
+pid_t SaverOf(const std::string& name, const std::string& prefix) {
+    if (name.compare(0, prefix.size(), prefix) != 0) return 0;
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 9) return 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i != dash && (rest[i] < '0' || rest[i] > '9')) return 0;
+    }
+    if (dash + 1 == rest.size()) return 0;
+    return static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+}
+
+// A save cut short by a kill or a power cut leaves its temporary file behind. Those of this
+// process and of processes that no longer run are removed; another running program's may
+// still be on its way to replacing the file.
+void RemoveLeftoverTemporaries(const std::string& target) {
+    const std::filesystem::path file(target);
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string prefix = file.filename().string() + kTemporaryMark;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+        const pid_t saver = SaverOf(entry.path().filename().string(), prefix);
+        if (saver <= 0 || !entry.is_regular_file(failure)) continue;
+        if (saver != ::getpid() && (::kill(saver, 0) == 0 || errno != ESRCH)) continue;
+        ::unlink(entry.path().c_str());
+    }
+}
+
 // A fresh file beside `path`; the counter and the process id keep two saves, or a leftover
 // of a crashed run, from sharing a name.
 int CreateTemporary(const std::string& path, std::string& temporary) {
     static int counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary =
-            path + ".saving-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+            path + kTemporaryMark + std::to_string(::getpid()) + "-" + std::to_string(++counter);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -185,14 +241,20 @@ bool OpenForReading(const std::string& path, std::ifstream& in, std::string& pro
 }
 
 bool ReplaceFile(const std::string& path, const std::string& contents, std::string& problem) {
+    std::string target;
+    int error = 0;
+    if (!FollowLinks(path, target, error)) {
+        problem = WriteFailure(error);
+        return false;
+    }
     struct stat old {};
-    const bool hadOld = ::stat(path.c_str(), &old) == 0;
+    const bool hadOld = ::stat(target.c_str(), &old) == 0;
     if (hadOld && S_ISDIR(old.st_mode)) {
         problem = WriteFailure(EISDIR);
         return false;
     }
     std::string temporary;
-    Descriptor file(CreateTemporary(path, temporary));
+    Descriptor file(CreateTemporary(target, temporary));
     if (file.get() < 0) {
         problem = WriteFailure(errno);
         return false;
@@ -200,12 +262,12 @@ bool ReplaceFile(const std::string& path, const std::string& contents, std::stri
     // The new file keeps the old one's permissions; if that fails it still has the usual ones.
     if (hadOld) ::fchmod(file.get(), old.st_mode & 07777);
     bool done = WriteAll(file.get(), contents) && ::fsync(file.get()) == 0;
-    int error = errno;
+    error = errno;
     if (!file.Close() && done) {
         done = false;
         error = errno;
     }
-    if (done && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (done && ::rename(temporary.c_str(), target.c_str()) != 0) {
         done = false;
         error = errno;
     }
@@ -214,7 +276,8 @@ bool ReplaceFile(const std::string& path, const std::string& contents, std::stri
         problem = WriteFailure(error);
         return false;
     }
-    SyncFolderOf(path);
+    SyncFolderOf(target);
+    RemoveLeftoverTemporaries(target);
     return true;
 }
 

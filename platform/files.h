@@ -21,10 +21,12 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
 // writer) is refused. On failure `problem` says why, as ReadWholeFile does.
 bool OpenForReading(const std::string& path, std::ifstream& in, std::string& problem);
 
-// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`. On
-// failure the old file is left as it was, the temporary file is gone and `problem` says why,
-// to follow "because": "permission to write in its folder was refused", "the disk is full",
-// "its folder does not exist", "there is a folder in its place".
+// Writes a temporary file beside `path`, flushes it to disk and renames it over `path`. When
+// `path` is a symbolic link, the file the link leads to is replaced, in its own folder, and
+// the link is kept. After a save, the temporary files that saves cut short left beside the
+// file are removed. On failure the old file is left as it was, the temporary file is gone and
+// `problem` says why, to follow "because": "permission to write in its folder was refused",
+// "the disk is full", "its folder does not exist", "there is a folder in its place".
 bool ReplaceFile(const std::string& path, const std::string& contents, std::string& problem);
 
 }  // namespace platform

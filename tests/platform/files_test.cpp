@@ -201,6 +201,114 @@ TEST(ReplaceFile, KeepsTheOldFileWhenTheFolderRefusesWriting) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "1,0,0,0,0\r\n");
 }
 
+// What saves cut short by a kill leave behind, beside the file and elsewhere.
+TEST(ReplaceFile, RemovesTheLeftoversOfSavesCutShort) {
+    ProgramFolder scratch;
+    const fs::path folder = scratch.File("saves");
+    fs::create_directory(folder);
+    const std::string own = std::to_string(::getpid());
+    // No process has an id this high (the system's limit is 4194304).
+    const std::string gone = "999999999";
+    const std::vector<std::string> leftovers = {"plinkety.ini.saving-" + gone + "-1",
+                                                "plinkety.ini.saving-" + gone + "-17",
+                                                "plinkety.ini.saving-" + own + "-3"};
+    const std::vector<std::string> kept = {
+        "plinkety.ini.saving-1-1",            // the first process still runs: it may be saving
+        "other.ini.saving-" + gone + "-1",    // another file's
+        "plinkety.ini.saving-notes.txt",      // no saver's name
+        "plinkety.ini.saving-" + gone + "-",  // no save number
+        "plinkety.ini.saved"};
+    for (const std::string& name : leftovers) std::ofstream(folder / name) << "half";
+    for (const std::string& name : kept) std::ofstream(folder / name) << "other";
+    fs::create_directory(folder / ("plinkety.ini.saving-" + gone + "-2"));
+
+    std::string problem;
+    ASSERT_TRUE(platform::ReplaceFile((folder / "plinkety.ini").string(), "1\r\n", problem))
+        << problem;
+    std::vector<std::string> expected = kept;
+    expected.push_back("plinkety.ini");
+    expected.push_back("plinkety.ini.saving-" + gone + "-2");  // a folder is not a leftover
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
+}
+
+TEST(ReplaceFile, AFailedSaveLeavesTheLeftoversForALaterOne) {
+    ProgramFolder scratch;
+    const fs::path folder = scratch.File("saves");
+    fs::create_directory(folder);
+    const std::string leftover = "plinkety.ini.saving-999999999-1";
+    std::ofstream(folder / leftover) << "half";
+    std::ofstream(folder / "plinkety.ini") << "1,0,0,0,0\r\n";
+    std::string problem;
+    {
+        FileSizeLimit limit(4);
+        EXPECT_FALSE(
+            platform::ReplaceFile((folder / "plinkety.ini").string(), "0,0,0,0,0\r\n", problem));
+    }
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"plinkety.ini", leftover}));
+}
+
+// A settings file kept elsewhere and linked into the program's folder stays linked, and the
+// file it names is the one that gets the new contents, replaced in its own folder.
+TEST(ReplaceFile, SavesThroughASymbolicLink) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+        std::string target;  // the file written, from the scratch folder
+    };
+    const Case cases[] = {
+        {"a relative link", {{"saves/plinkety.ini", "../kept/settings.ini"}}, "kept/settings.ini"},
+        {"an absolute link", {{"saves/plinkety.ini", "@/kept/settings.ini"}}, "kept/settings.ini"},
+        {"a chain of two links",
+         {{"saves/plinkety.ini", "../kept/link.ini"}, {"kept/link.ini", "settings.ini"}},
+         "kept/settings.ini"},
+        {"a link to a file not there yet",
+         {{"saves/plinkety.ini", "../kept/new.ini"}},
+         "kept/new.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder scratch;
+        const fs::path root = scratch.path();
+        fs::create_directory(root / "saves");
+        fs::create_directory(root / "kept");
+        std::ofstream(root / "kept/settings.ini") << "1,0,0,0,0\r\n";
+        fs::permissions(root / "kept/settings.ini", fs::perms::owner_read | fs::perms::owner_write);
+        for (const auto& [link, named] : c.links) {
+            const std::string to = named[0] == '@' ? root.string() + named.substr(1) : named;
+            fs::create_symlink(to, root / link);
+        }
+        std::string problem;
+        ASSERT_TRUE(
+            platform::ReplaceFile((root / "saves/plinkety.ini").string(), "0,1,0,0,1\r\n", problem))
+            << problem;
+        std::ifstream in(root / c.target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "0,1,0,0,1\r\n");
+        EXPECT_FALSE(fs::is_symlink(root / c.target)) << "the target is replaced, not linked";
+        for (const auto& [link, named] : c.links) EXPECT_TRUE(fs::is_symlink(root / link)) << link;
+        EXPECT_EQ(Names(root / "saves"), std::vector<std::string>{"plinkety.ini"});
+        if (std::string(c.target) == "kept/settings.ini") {
+            EXPECT_EQ(fs::status(root / c.target).permissions(),
+                      fs::perms::owner_read | fs::perms::owner_write);
+        }
+        for (const std::string& name : Names(root / "kept"))
+            EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;
+    }
+}
+
+TEST(ReplaceFile, RefusesALoopOfLinksAndLeavesItAlone) {
+    ProgramFolder scratch;
+    const fs::path folder = scratch.File("saves");
+    fs::create_directory(folder);
+    fs::create_symlink("other.ini", folder / "plinkety.ini");
+    fs::create_symlink("plinkety.ini", folder / "other.ini");
+    std::string problem;
+    EXPECT_FALSE(platform::ReplaceFile((folder / "plinkety.ini").string(), "1\r\n", problem));
+    EXPECT_NE(problem.find("symbolic links"), std::string::npos) << problem;
+    EXPECT_TRUE(fs::is_symlink(folder / "plinkety.ini"));
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"other.ini", "plinkety.ini"}));
+}
+
 TEST(ExecutableFolder, IsTheFolderOfTheRunningProgramWithASlash) {
     const std::string folder = platform::ExecutableFolder();
     ASSERT_FALSE(folder.empty());

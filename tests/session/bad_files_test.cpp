@@ -406,7 +406,11 @@ TEST_P(FailedExit, SaysSoEndsAndKeepsTheOldFileWhole) {
     }
     const int status = RunInEventLoop([this, &c] {
         std::unique_ptr<FileSizeLimit> limited;
-        if (c.fileSizeLimit != 0) limited = std::make_unique<FileSizeLimit>(c.fileSizeLimit);
+        // The program must survive the write past the limit on its own, as it runs.
+        if (c.fileSizeLimit != 0) {
+            limited =
+                std::make_unique<FileSizeLimit>(c.fileSizeLimit, FileSizeSignal::LeftToTheProgram);
+        }
         ClickOn("cmdExit");
     });
     EXPECT_EQ(status, 0) << "the program ends all the same";
