@@ -12,6 +12,9 @@ namespace platform {
 
 TextBox::TextBox(QWidget* parent, const TextBoxLook& look) : QTextEdit(parent) {
     setAcceptRichText(false);
+    // Tab moves the focus by the tab order, as in every other control, rather than typing a
+    // tab into the box.
+    setTabChangesFocus(true);
     setReadOnly(look.readOnly);
     setFont(MakeFont(look.font));
     if (look.centred) {

@@ -1,6 +1,7 @@
 // The text box: an editable (or read-only) field of one or several lines. Each typed
 // character is offered to onKeyPress first, by reference: setting the code to 0 drops the key
 // before the box sees it. Keys with no text (arrows, a Shift press) go to the box unasked.
+// Tab and Shift+Tab move the focus, as in every other control, and never reach the box.
 #pragma once
 
 #include <QString>

@@ -69,6 +69,21 @@ TEST_F(TimedDrill, StopReportsTheSpeedOfTheTypedText) {
     EXPECT_EQ(run.w().drill.startTick, 60'000) << "the elapsed time after the allowance";
 }
 
+// As in every other control, Tab moves the focus on by the tab order: it is no character of
+// the attempt, and Shift+Tab comes back to go on typing.
+TEST_F(TimedDrill, TabMovesTheFocusAndIsNotTyped) {
+    QWidget* box = run.Control("txtTime");
+    Type(box, "abcde");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_NE(run.Focused(), box);
+    EXPECT_EQ(box->property("text").toString(), "abcde");
+    QTest::keyClick(run.Focused(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(run.Focused(), box);
+    After(1'750);
+    run.ClickOn("cmdStop(2)");
+    ExpectResult("60 words per minute");
+}
+
 TEST_F(TimedDrill, EnterEndsTheAttemptLikeStopWithoutBeingCounted) {
     Type(run.Focused(), Letters(30));
     After(30'750);
