@@ -85,6 +85,6 @@ DrillText MakeWordText(const KeyTables& keys, const RowOptions& options) {
 }
 
 int RowOfCharacter(const KeyTables& keys, int code) {
-    const int row = LessonRowOfScreenRow(std::abs(keys.keyPlace(code, 1)));
+    const int row = LessonRowOfScreenRow(std::abs(keys.keyPlace.Lookup(code, 1)));
     return row == 0 ? kHomeRow : row;
 }

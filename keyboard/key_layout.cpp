@@ -213,7 +213,8 @@ void SetRowTops(KeyTables& tables, int homeTop, int topTop, int bottomTop, int n
 
 void FillFingerKeySlot(const KeyTables& tables, int fingerIndex, int row, int shiftOffset, int slot,
                        FingerKeySlots& set) {
-    const int16_t code = tables.fingerKeys(fingerIndex, row, slot + shiftOffset);
+    if (!set.fingerKeyCodes.Contains(slot)) return;
+    const int16_t code = tables.fingerKeys.Lookup(fingerIndex, row, slot + shiftOffset);
     set.fingerKeyCodes(slot) = code;
     set.fingerKeyNames(slot) = KeyName(code);
 }

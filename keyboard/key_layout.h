@@ -56,6 +56,7 @@ void SetRowTops(KeyTables& tables, int homeTop, int topTop, int bottomTop, int n
 
 // Fills one slot of the current key set from fingerKeys(fingerIndex, row, slot + shiftOffset):
 // the code, and its name ("Enter" for 13, the character for codes above 13, "Shift" else).
+// Indexes outside fingerKeys read as 0 (a Shift); a slot outside the set changes nothing.
 void FillFingerKeySlot(const KeyTables& tables, int fingerIndex, int row, int shiftOffset, int slot,
                        FingerKeySlots& set);
 

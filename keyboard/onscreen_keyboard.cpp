@@ -25,7 +25,7 @@ constexpr int kHomeKeys[] = {'a', 's', 'd', 'f', 'j', 'k', 'l', ';'};
 // for characters the picture has no key for; those must never light anything.
 bool IsPlacedCharacter(const KeyTables& keys, int code) {
     if (code < 33 || code > 126) return false;
-    if (keys.shiftedChar(code) != 0) return true;
+    if (keys.shiftedChar.Lookup(code) != 0) return true;
     for (int plain = 33; plain <= 122; ++plain) {
         if (keys.shiftedChar(plain) == code) return true;
     }

@@ -350,7 +350,7 @@ TEST(BuildFixedTables, KeyButtonFollowsTheKeysOfEachScreenRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(t.keyButton(c.row, c.position), c.button);
+        EXPECT_EQ(t.keyButton.Lookup(c.row, c.position), c.button);
     }
 }
 
@@ -368,7 +368,7 @@ TEST(BuildFixedTables, ShiftedCharHoldsExactlyTheFortyFiveKeys) {
         SCOPED_TRACE(code);
         EXPECT_EQ(t.shiftedChar(code), expected[code]);
     }
-    for (const int outside : {-1, 123, 200}) EXPECT_EQ(t.shiftedChar(outside), 0);
+    for (const int outside : {-1, 123, 200}) EXPECT_EQ(t.shiftedChar.Lookup(outside), 0);
 }
 
 TEST(BuildFixedTables, NamesHandsFingersAndRows) {
