@@ -26,15 +26,17 @@
 #include "platform/surface.h"
 #include "platform/table.h"
 #include "platform/text_box.h"
+#include "platform/vocabulary.h"
 #include "platform/window.h"
 
 struct AboutBox;
 class ResultKeeper;
 
-// The activity last chosen: 0 Learn Keyboard, 1 Keyboard Practice, 2 Character Drill,
-// 3 Word Drill, 4 Timed Drill.
+// The activity last chosen, kept as its 16-bit menu index: 0 Learn Keyboard, 1 Keyboard
+// Practice, 2 Character Drill, 3 Word Drill, 4 Timed Drill.
 struct ModeState {
     int16_t mode = 0;
+    Activity activity() const { return ActivityOfMode(mode); }
 };
 
 // Judging of typed keys.

@@ -9,14 +9,6 @@
 
 namespace {
 
-enum Mode : int {
-    kLearnKeyboard = 0,
-    kPractice = 1,
-    kCharacterDrill = 2,
-    kWordDrill = 3,
-    kTimed = 4
-};
-
 constexpr const char* kDrillCaptions[] = {"", "Practice Drill", "Character Drill", "Word Drill"};
 
 constexpr const char* kInstructions[] = {
@@ -46,7 +38,7 @@ void ShowDrillInstructions(MainWindow& w) {
     HighlightHomeKeys(w);
     platform::Show(*w.cmdOK);
     w.fraDrill->SetCaption(kDrillCaptions[w.modes.mode]);
-    if (w.modes.mode == kWordDrill) CloseNumberRow(w);
+    if (w.modes.activity() == Activity::kWordDrill) CloseNumberRow(w);
     platform::Show(*w.fraDrill);
     platform::Show(*w.shpLearn);
     platform::Focus(*w.cmdOK);
@@ -74,17 +66,17 @@ void ChooseActivity(MainWindow& w, int index) {
     platform::Hide(*w.fraMenu);
     platform::Hide(*w.fraHelp);
     platform::Show(*w.picKeys);
-    switch (index) {
-        case kLearnKeyboard:
+    switch (w.modes.activity()) {
+        case Activity::kLearnKeyboard:
             platform::Show(*w.fraLearn);
             platform::Show(*w.shpLearn);
             break;
-        case kPractice:
-        case kCharacterDrill:
-        case kWordDrill:
+        case Activity::kPractice:
+        case Activity::kCharacterDrill:
+        case Activity::kWordDrill:
             ShowDrillInstructions(w);
             break;
-        case kTimed:
+        case Activity::kTimedDrill:
             ShowTimedDrill(w);
             break;
         default:
@@ -100,19 +92,19 @@ void BeginActivity(MainWindow& w) {
         w.picDisplay->Clear();
         platform::Focus(*w.picDisplay);
     }
-    switch (w.modes.mode) {
-        case kPractice:
+    switch (w.modes.activity()) {
+        case Activity::kPractice:
             w.input.keyStepActive = 1;
             w.input.typingEnabled = 1;
             PickPracticeTarget(w);
             ShowFingerKeys(w);
             break;
-        case kCharacterDrill:
-        case kWordDrill:
+        case Activity::kCharacterDrill:
+        case Activity::kWordDrill:
             w.input.typingEnabled = 1;
             MakeDrillLine(w);
             break;
-        case kTimed:
+        case Activity::kTimedDrill:
             // The hidden OK button took the focus with it; the child types into the box.
             platform::Focus(*w.txtTime);
             StartTimedAttempt(w);

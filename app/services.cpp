@@ -1,7 +1,6 @@
 #include "app/services.h"
 
 #include <chrono>
-#include <random>
 #include <thread>
 
 #include "platform/ticks.h"
@@ -9,11 +8,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-std::mt19937& Generator() {
-    static std::mt19937 generator;
-    return generator;
-}
 
 // Modulo 2^32, so a wrap of the counter between the two readings still gives the interval.
 double MsSince(std::uint32_t start) {
@@ -39,25 +33,25 @@ void Pause(float seconds) {
     }
 }
 
+Chance& ProgramChance() {
+    static Chance chance;
+    return chance;
+}
+
 void SeedRandomFromTimeOfDay() {
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     const auto bits = static_cast<std::uint64_t>(now);
-    Generator().seed(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
+    ProgramChance().Seed(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
 }
 
 void SeedRandom(std::uint32_t seed) {
-    Generator().seed(seed);
+    ProgramChance().Seed(seed);
 }
 
 double NextRandom() {
-    // 53 random bits over 2^53, so the largest value is 1 - 2^-53; std::generate_canonical
-    // may round up to 1.0, which would make WholeNumber(n) return n + 1.
-    const std::uint64_t high = Generator()() >> 5;
-    const std::uint64_t low = Generator()() >> 6;
-    return static_cast<double>((high << 26) | low) / 9007199254740992.0;
+    return ProgramChance().Next();
 }
 
 int WholeNumber(int n) {
-    if (n < 1) return 1;
-    return static_cast<int>(NextRandom() * n) + 1;
+    return ProgramChance().WholeNumber(n);
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-
 RowOptions CurrentRowOptions(const MainWindow& w) {
     RowOptions options;
     for (int index = 0; index < 4; ++index) {
@@ -60,7 +58,7 @@ void ShowLine(MainWindow& w, const std::string& text) {
 
     const int enterAt = w.drill.drillLength;
     w.drill.drillLength += 1;
-    w.drill.drillKeys(enterAt) = kEnter;
+    w.drill.drillKeys(enterAt) = key::kEnter;
     w.drill.drillRows(enterAt) = 1;  // Enter sits at the end of the Home row
 
     w.drill.drillPos = 0;
@@ -80,7 +78,8 @@ void ShowLine(MainWindow& w, const std::string& text) {
 }  // namespace
 
 void PickRandomRow(MainWindow& w) {
-    w.target.currentRow = static_cast<int16_t>(DrawTickedRow(CurrentRowOptions(w)));
+    w.target.currentRow =
+        static_cast<int16_t>(DrawTickedRow(CurrentRowOptions(w), ProgramChance()));
 }
 
 void PickPracticeTarget(MainWindow& w) {
@@ -93,10 +92,11 @@ void PickPracticeTarget(MainWindow& w) {
 }
 
 void MakeDrillLine(MainWindow& w) {
-    if (w.modes.mode != 2 && w.modes.mode != 3) return;
+    if (!TypesDrillLines(w.modes.activity())) return;
     const RowOptions options = CurrentRowOptions(w);
-    const DrillText line =
-        w.modes.mode == 2 ? MakeCharacterText(w.keys, options) : MakeWordText(w.keys, options);
+    const DrillText line = w.modes.activity() == Activity::kCharacterDrill
+                               ? MakeCharacterText(w.keys, options, ProgramChance())
+                               : MakeWordText(w.keys, options, ProgramChance());
     StoreLine(w, line);
     ShowLine(w, line.text);
 }

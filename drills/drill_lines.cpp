@@ -2,11 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/services.h"
-
 namespace {
 
-constexpr int kSpace = 32;
 constexpr int kSpaceRow = 5;
 constexpr int kHomeRow = 1;
 constexpr int kPlacesInRow = 12;
@@ -16,28 +13,28 @@ constexpr double kShiftChance = 0.25;
 
 // Places without a character key (0) and the Enter place (13) are drawn again. The key file
 // reader refuses a row without any other code, so this always ends.
-int DrawKeyOfRow(const KeyTables& keys, int row) {
+int DrawKeyOfRow(const KeyTables& keys, int row, Chance& chance) {
     for (;;) {
-        const int code = keys.rowKeys(row, WholeNumber(kPlacesInRow));
-        if (code != 0 && code != 13) return code;
+        const int code = keys.rowKeys(row, chance.WholeNumber(kPlacesInRow));
+        if (code != key::kNone && code != key::kEnter) return code;
     }
 }
 
-bool DrawShift(const RowOptions& options) {
-    return options.useShift && NextRandom() < kShiftChance;
+bool DrawShift(const RowOptions& options, Chance& chance) {
+    return options.useShift && chance.Next() < kShiftChance;
 }
 
-std::string DrawWord(const KeyTables& keys, const RowOptions& options, int& row) {
-    row = DrawTickedRow(options);
-    std::string word = keys.wordList(row, WholeNumber(kWordsPerRow));
-    if (DrawShift(options) && !word.empty()) word[0] = static_cast<char>(word[0] - 32);
+std::string DrawWord(const KeyTables& keys, const RowOptions& options, Chance& chance, int& row) {
+    row = DrawTickedRow(options, chance);
+    std::string word = keys.wordList(row, chance.WholeNumber(kWordsPerRow));
+    if (DrawShift(options, chance) && !word.empty()) word[0] = static_cast<char>(word[0] - 32);
     return word;
 }
 
 }  // namespace
 
-int DrawTickedRow(const RowOptions& options) {
-    const int wanted = WholeNumber(options.checkedRowCount);
+int DrawTickedRow(const RowOptions& options, Chance& chance) {
+    const int wanted = chance.WholeNumber(options.checkedRowCount);
     int seen = 0;
     for (int row = 1; row <= 4; ++row) {
         if (options.ticked[row - 1] && ++seen == wanted) return row;
@@ -45,20 +42,20 @@ int DrawTickedRow(const RowOptions& options) {
     return kHomeRow;
 }
 
-DrillText MakeCharacterText(const KeyTables& keys, const RowOptions& options) {
+DrillText MakeCharacterText(const KeyTables& keys, const RowOptions& options, Chance& chance) {
     DrillText line;
     for (int i = 0; i < kCharacterLineLength; ++i) {
-        line.lastRow = DrawTickedRow(options);
+        line.lastRow = DrawTickedRow(options, chance);
         line.rows(i) = static_cast<int16_t>(line.lastRow);
-        int code = DrawKeyOfRow(keys, line.lastRow);
-        if (DrawShift(options)) code = keys.shiftedChar(code);
+        int code = DrawKeyOfRow(keys, line.lastRow, chance);
+        if (DrawShift(options, chance)) code = keys.shiftedChar(code);
         line.keys(i) = static_cast<int16_t>(code);
     }
     // Positions 1 to 19 only, so the line never starts or ends with a space.
-    const int spaces = WholeNumber(kMostSpaces);
+    const int spaces = chance.WholeNumber(kMostSpaces);
     for (int n = 0; n < spaces; ++n) {
-        const int at = WholeNumber(kCharacterLineLength - 2);
-        line.keys(at) = kSpace;
+        const int at = chance.WholeNumber(kCharacterLineLength - 2);
+        line.keys(at) = key::kSpace;
         line.rows(at) = kSpaceRow;
     }
     line.length = kCharacterLineLength;
@@ -66,11 +63,11 @@ DrillText MakeCharacterText(const KeyTables& keys, const RowOptions& options) {
     return line;
 }
 
-DrillText MakeWordText(const KeyTables& keys, const RowOptions& options) {
+DrillText MakeWordText(const KeyTables& keys, const RowOptions& options, Chance& chance) {
     DrillText line;
     for (int n = 1; n <= 3; ++n) {
         if (n > 1) line.text += ' ';
-        line.text += DrawWord(keys, options, line.lastRow);
+        line.text += DrawWord(keys, options, chance, line.lastRow);
     }
     // Longer word lists than the layout file allows must not run past the table.
     if (line.text.size() > kMaxLineCharacters) line.text.resize(kMaxLineCharacters);
@@ -79,7 +76,7 @@ DrillText MakeWordText(const KeyTables& keys, const RowOptions& options) {
         const int code = static_cast<unsigned char>(line.text[i]);
         line.keys(i) = static_cast<int16_t>(code);
         line.rows(i) =
-            static_cast<int16_t>(code == kSpace ? kSpaceRow : RowOfCharacter(keys, code));
+            static_cast<int16_t>(code == key::kSpace ? kSpaceRow : RowOfCharacter(keys, code));
     }
     return line;
 }

@@ -1,13 +1,14 @@
-// The text of a drill line, built from the key tables and the row options with the program's
-// one generator: 21 random characters of the ticked rows with one to six spaces among them,
-// or three random words of the ticked rows. Plain C++: it shows nothing and touches no
-// control; the caller passes the ticked boxes in and shows the line.
+// The text of a drill line, built from the key tables and the row options with the chance it
+// is handed (the program's one generator, or a test's own): 21 random characters of the ticked rows
+// with one to six spaces among them, or three random words of the ticked rows. Plain C++: it shows
+// nothing and touches no control; the caller passes the ticked boxes in and shows the line.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "drills/chance.h"
 #include "keyboard/key_layout.h"
 #include "platform/table.h"
 
@@ -32,10 +33,10 @@ struct DrillText {
 
 // The k-th ticked row for k a whole number from 1 to checkedRowCount; the Home row when
 // there is no such row, so that a settings file with every row off still gives a row.
-int DrawTickedRow(const RowOptions& options);
+int DrawTickedRow(const RowOptions& options, Chance& chance);
 
-DrillText MakeCharacterText(const KeyTables& keys, const RowOptions& options);
-DrillText MakeWordText(const KeyTables& keys, const RowOptions& options);
+DrillText MakeCharacterText(const KeyTables& keys, const RowOptions& options, Chance& chance);
+DrillText MakeWordText(const KeyTables& keys, const RowOptions& options, Chance& chance);
 
 // The lesson row of a character's key by keyPlace; the Home row when it has no usable entry.
 int RowOfCharacter(const KeyTables& keys, int code);

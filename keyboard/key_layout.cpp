@@ -108,13 +108,13 @@ bool ReadBlocks(platform::FieldReader& reader, KeyTables& t, std::string& proble
 // left Shift place.
 void ApplyFixedEntries(KeyTables& t) {
     t.fingerKeys(1, 3, 0) = 2;
-    t.fingerKeys(1, 3, 2) = -1;
-    t.fingerKeys(1, 3, 6) = -1;
+    t.fingerKeys(1, 3, 2) = key::kShiftSlot;
+    t.fingerKeys(1, 3, 6) = key::kShiftSlot;
     t.fingerKeys(5, 1, 0) = 3;
-    t.fingerKeys(5, 1, 3) = 13;
-    t.fingerKeys(5, 1, 7) = 13;
-    t.rowKeys(1, 12) = 0;
-    t.rowKeys(3, 1) = 0;
+    t.fingerKeys(5, 1, 3) = key::kEnter;
+    t.fingerKeys(5, 1, 7) = key::kEnter;
+    t.rowKeys(1, 12) = key::kNone;
+    t.rowKeys(3, 1) = key::kNone;
 }
 
 // The character drill redraws a place until it finds a key, so a row without one would
@@ -124,7 +124,7 @@ bool CheckRowKeys(const KeyTables& t, std::string& problem) {
         bool usable = false;
         for (int place = 1; place <= kPlaces; ++place) {
             const int code = t.rowKeys(row, place);
-            usable = usable || (code != 0 && code != 13);
+            usable = usable || (code != key::kNone && code != key::kEnter);
         }
         if (usable) continue;
         const int first = kRowKeysFirstField + (row - 1) * kPlaces;
@@ -220,8 +220,8 @@ void FillFingerKeySlot(const KeyTables& tables, int fingerIndex, int row, int sh
 }
 
 std::string KeyName(int code) {
-    if (code == 13) return "Enter";
-    if (code < 13) return "Shift";
+    if (code == key::kEnter) return "Enter";
+    if (code < key::kEnter) return "Shift";
     // A code beyond 8 bits names no character; cutting it down would name a different key.
     if (code > 255) return "?";
     return std::string(1, static_cast<char>(code));

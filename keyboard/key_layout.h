@@ -5,7 +5,8 @@
 //
 // Two row numberings: lesson rows 1 Home, 2 Top, 3 Bottom, 4 Number, 5 the space bar; screen
 // rows from the top of the keyboard picture, 1 Number, 2 Top, 3 Home, 4 Bottom. Index 0 of
-// every table exists and stays empty. In the key tables 0 is no key, 13 Enter, -1 a Shift key.
+// every table exists and stays empty. The codes in the tables are those of platform/vocabulary.h:
+// key::kNone, key::kEnter, key::kShiftSlot for a Shift key, else a character.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "platform/table.h"
+#include "platform/vocabulary.h"
 
 inline constexpr int kKeyLayoutFields = 756;  // 90 + 48 + 48 + 288 + 282
 

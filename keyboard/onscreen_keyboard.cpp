@@ -8,12 +8,6 @@
 
 namespace {
 
-constexpr int kEnterCode = 13;
-constexpr int kSpace = 32;
-constexpr int kEnterKey = 87;
-constexpr int kLeftShiftKey = 88;
-constexpr int kRightShiftKey = 99;
-
 constexpr double kLitCharacterPoints = 18;
 constexpr double kNormalCharacterPoints = 14;
 constexpr double kLitWidePoints = 16;  // Enter and the Shift keys
@@ -63,22 +57,22 @@ void UnhighlightKey(MainWindow& w, int code) {
 }
 
 void HighlightEnter(MainWindow& w) {
-    SetWideKeyLook(w, kEnterKey, platform::colours::kYellow, kLitWidePoints);
+    SetWideKeyLook(w, key::kEnterButton, platform::colours::kYellow, kLitWidePoints);
 }
 void UnhighlightEnter(MainWindow& w) {
-    SetWideKeyLook(w, kEnterKey, platform::colours::kBlack, kNormalWidePoints);
+    SetWideKeyLook(w, key::kEnterButton, platform::colours::kBlack, kNormalWidePoints);
 }
 void HighlightLeftShift(MainWindow& w) {
-    SetWideKeyLook(w, kLeftShiftKey, platform::colours::kYellow, kLitWidePoints);
+    SetWideKeyLook(w, key::kLeftShiftButton, platform::colours::kYellow, kLitWidePoints);
 }
 void UnhighlightLeftShift(MainWindow& w) {
-    SetWideKeyLook(w, kLeftShiftKey, platform::colours::kBlack, kNormalWidePoints);
+    SetWideKeyLook(w, key::kLeftShiftButton, platform::colours::kBlack, kNormalWidePoints);
 }
 void HighlightRightShift(MainWindow& w) {
-    SetWideKeyLook(w, kRightShiftKey, platform::colours::kYellow, kLitWidePoints);
+    SetWideKeyLook(w, key::kRightShiftButton, platform::colours::kYellow, kLitWidePoints);
 }
 void UnhighlightRightShift(MainWindow& w) {
-    SetWideKeyLook(w, kRightShiftKey, platform::colours::kBlack, kNormalWidePoints);
+    SetWideKeyLook(w, key::kRightShiftButton, platform::colours::kBlack, kNormalWidePoints);
 }
 
 void HighlightSpace(MainWindow& w) {
@@ -130,8 +124,8 @@ void OnScreenKeyClicked(MainWindow& w, int) {
     platform::PlaySound(w.startup.uhohSound, 0);
     platform::ShowMessage(w.frmType.get(), "Use your keyboard, not this one!", "Try Again!");
     // Back to where this activity's typing is received, so the child can go straight on.
-    const bool timedDrillTyping =
-        w.modes.mode == 4 && w.txtTime != nullptr && platform::IsShown(*w.txtTime);
+    const bool timedDrillTyping = w.modes.activity() == Activity::kTimedDrill &&
+                                  w.txtTime != nullptr && platform::IsShown(*w.txtTime);
     if (timedDrillTyping) {
         platform::Focus(*w.txtTime);
     } else if (w.picDisplay) {
@@ -140,9 +134,9 @@ void OnScreenKeyClicked(MainWindow& w, int) {
 }
 
 void HighlightKeyToType(MainWindow& w, int code) {
-    if (code == kSpace) {
+    if (code == key::kSpace) {
         HighlightSpace(w);
-    } else if (code == kEnterCode) {
+    } else if (code == key::kEnter) {
         HighlightEnter(w);
     } else {
         HighlightKey(w, code);
@@ -150,9 +144,9 @@ void HighlightKeyToType(MainWindow& w, int code) {
 }
 
 void UnhighlightKeyToType(MainWindow& w, int code) {
-    if (code == kSpace) {
+    if (code == key::kSpace) {
         UnhighlightSpace(w);
-    } else if (code == kEnterCode) {
+    } else if (code == key::kEnter) {
         UnhighlightEnter(w);
     } else {
         UnhighlightKey(w, code);

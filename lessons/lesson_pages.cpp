@@ -3,6 +3,8 @@
 // looks the same whether it is reached with Next or with Previous.
 #include "lessons/lesson_pages.h"
 
+#include "platform/vocabulary.h"
+
 namespace {
 
 using A = PageAction;
@@ -116,8 +118,8 @@ constexpr LessonPage kKeyboardLayout[] = {
     {kStepsNumberRow, kLinesNumberRow},
     {kSteps7, kLines7},
     {kSteps8, kLines8},
-    {kSteps9, kLines9, PageEnd::kTryKey, 13},
-    {kSteps10, kLines10, PageEnd::kTryKey, 32},
+    {kSteps9, kLines9, PageEnd::kTryKey, key::kEnter},
+    {kSteps10, kLines10, PageEnd::kTryKey, key::kSpace},
     {kSteps11, kLines11},
     {kSteps12, kLines12},
     {kSteps13, kLines13},

@@ -19,11 +19,8 @@
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
 constexpr int kPressesPerKey = 3;
 constexpr float kPauseAfterStep = 0.5f;
-constexpr int kShiftSlot = -1;
 
 // A printed carriage return would be invisible or break the line; the pilcrow is in the
 // Latin-1 range of every fixed-pitch face the display uses, so it stays one cell wide.
@@ -32,14 +29,10 @@ constexpr const char* kEnterMark = "\u00B6";
 // The visible form of a typed code: at most a few UTF-8 bytes, so it fits a string's own
 // buffer and building it allocates nothing. Control codes other than Enter show nothing.
 std::string EchoOf(int code) {
-    if (code == kEnter) return kEnterMark;
-    if (code < kSpace || (code >= 127 && code < 160) || code > 255) return {};
+    if (code == key::kEnter) return kEnterMark;
+    if (code < key::kSpace || (code >= 127 && code < 160) || code > 255) return {};
     if (code < 128) return std::string(1, static_cast<char>(code));
     return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-}
-
-bool InDrill(const MainWindow& w) {
-    return w.modes.mode == 2 || w.modes.mode == 3;
 }
 
 void EchoKeyStepPress(MainWindow& w) {
@@ -62,7 +55,7 @@ void EchoDrillCharacter(MainWindow& w) {
 void AnswerRightKey(MainWindow& w) {
     platform::PlaySound(w.startup.dingSound, 1);
     if (w.input.keyStepActive == 1) EchoKeyStepPress(w);
-    if (InDrill(w)) EchoDrillCharacter(w);
+    if (TypesDrillLines(w.modes.activity())) EchoDrillCharacter(w);
 }
 
 void ShowShiftMessage(MainWindow& w) {
@@ -112,7 +105,8 @@ void AdvanceRowLesson(MainWindow& w) {
 
 bool SetHasAnotherKey(const MainWindow& w) {
     const int index = w.input.fingerKeyIndex;
-    return index <= w.finger.fingerKeyCount && w.finger.keys.fingerKeyCodes(index) != kShiftSlot;
+    return index <= w.finger.fingerKeyCount &&
+           w.finger.keys.fingerKeyCodes(index) != key::kShiftSlot;
 }
 
 void PromptNextKeyOfSet(MainWindow& w) {
@@ -131,9 +125,9 @@ void CompleteKeyStep(MainWindow& w) {
     ++w.input.fingerKeyIndex;
     if (SetHasAnotherKey(w)) {
         PromptNextKeyOfSet(w);
-    } else if (w.modes.mode == 0) {
+    } else if (w.modes.activity() == Activity::kLearnKeyboard) {
         AdvanceRowLesson(w);
-    } else if (w.modes.mode == 1) {
+    } else if (w.modes.activity() == Activity::kPractice) {
         PickPracticeTarget(w);
         ShowFingerKeys(w);
     }
@@ -181,7 +175,7 @@ void HandleTypedKey(MainWindow& w, int code) {
     if (w.input.keyStepActive == 1 && w.input.pressCount == kPressesPerKey) {
         CompleteKeyStep(w);
     }
-    if (!InDrill(w)) return;
+    if (!TypesDrillLines(w.modes.activity())) return;
     if (w.drill.drillPos == w.drill.drillLength) {
         FinishDrillLine(w);
     } else {
@@ -194,5 +188,5 @@ void HandleTimedDrillKey(MainWindow& w, int& code) {
         code = 0;
         return;
     }
-    if (code == kEnter) StopActivity(w, 2);
+    if (code == key::kEnter) StopActivity(w, 2);
 }

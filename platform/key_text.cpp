@@ -2,14 +2,16 @@
 
 #include <QKeyEvent>
 
+#include "platform/vocabulary.h"
+
 namespace platform {
 
 int CharacterCode(const QKeyEvent& event) {
     // Keyboards disagree on the text of Return and keypad Enter ("\r", "\n", or none); the
-    // program knows both as 13.
-    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return 13;
+    // program knows both as Enter.
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return key::kEnter;
     const QString text = event.text();
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty()) return key::kNone;
     return text.front().unicode();
 }
 

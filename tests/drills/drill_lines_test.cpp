@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/services.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -74,8 +73,8 @@ TEST(CharacterLine, HasTwentyOneCharactersWithOneToSixInnerSpaces) {
     std::set<int> spaceCounts;
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(seed);
-        SeedRandom(seed);
-        const DrillText line = MakeCharacterText(tables, Rows(true, true, true, true));
+        Chance chance{std::mt19937(seed)};
+        const DrillText line = MakeCharacterText(tables, Rows(true, true, true, true), chance);
         ASSERT_EQ(line.length, 21);
         ASSERT_EQ(line.text.size(), 21u);
         EXPECT_NE(line.text.front(), ' ');
@@ -115,8 +114,8 @@ TEST(CharacterLine, DrawsOnlyFromTheTickedRows) {
         SCOPED_TRACE(c.name);
         std::set<int> seen;
         for (std::uint32_t seed = 1; seed <= kSeeds / 4; ++seed) {
-            SeedRandom(seed);
-            const DrillText line = MakeCharacterText(tables, c.options);
+            Chance chance{std::mt19937(seed)};
+            const DrillText line = MakeCharacterText(tables, c.options, chance);
             for (int i = 0; i < line.length; ++i) {
                 const char key = line.text[i];
                 if (key == ' ') continue;
@@ -134,8 +133,9 @@ TEST(CharacterLine, ShiftsAboutOneCharacterInFourWithUseShift) {
     int characters = 0;
     int shifted = 0;
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-        SeedRandom(seed);
-        const DrillText line = MakeCharacterText(tables, Rows(true, true, true, true, true));
+        Chance chance{std::mt19937(seed)};
+        const DrillText line =
+            MakeCharacterText(tables, Rows(true, true, true, true, true), chance);
         for (int i = 0; i < line.length; ++i) {
             const char key = line.text[i];
             if (key == ' ') continue;
@@ -167,8 +167,8 @@ TEST(WordLine, IsThreeWordsOfTheTickedRowsSeparatedBySingleSpaces) {
             for (int n = 1; n <= 30; ++n) allowed.insert(tables.wordList(row, n));
         }
         for (std::uint32_t seed = 1; seed <= kSeeds / 2; ++seed) {
-            SeedRandom(seed);
-            const DrillText line = MakeWordText(tables, c.options);
+            Chance chance{std::mt19937(seed)};
+            const DrillText line = MakeWordText(tables, c.options, chance);
             const std::vector<std::string> words = Words(line.text);
             ASSERT_EQ(words.size(), 3u) << line.text;
             for (const auto& word : words) EXPECT_TRUE(allowed.count(word)) << word;
@@ -190,8 +190,9 @@ TEST(WordLine, CapitalisesAboutOneWordInFourOnlyWithUseShift) {
         int words = 0;
         int capitalised = 0;
         for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-            SeedRandom(seed);
-            const DrillText line = MakeWordText(tables, Rows(true, true, true, false, useShift));
+            Chance chance{std::mt19937(seed)};
+            const DrillText line =
+                MakeWordText(tables, Rows(true, true, true, false, useShift), chance);
             for (const auto& word : Words(line.text)) {
                 ++words;
                 if (word[0] >= 'A' && word[0] <= 'Z') ++capitalised;
@@ -233,9 +234,9 @@ TEST(WordLine, DamagedWordListsStayWithinTheLine) {
         SCOPED_TRACE(c.name);
         for (int n = 1; n <= 30; ++n) tables.wordList(1, n) = c.word;
         for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-            SeedRandom(seed);
+            Chance chance{std::mt19937(seed)};
             const DrillText line =
-                MakeWordText(tables, Rows(true, false, false, false, c.useShift));
+                MakeWordText(tables, Rows(true, false, false, false, c.useShift), chance);
             // Use Shift may capitalise any of the three words; compare them case-blind.
             std::string got = line.text;
             for (auto& ch : got)
@@ -250,8 +251,8 @@ TEST(WordLine, DamagedWordListsStayWithinTheLine) {
 
 TEST(TickedRow, EachTickedRowIsEquallyLikely) {
     std::map<int, int> draws;
-    SeedRandom(7);
-    for (int n = 0; n < 4000; ++n) ++draws[DrawTickedRow(Rows(true, false, true, true))];
+    Chance chance{std::mt19937(7)};
+    for (int n = 0; n < 4000; ++n) ++draws[DrawTickedRow(Rows(true, false, true, true), chance)];
     ASSERT_EQ(draws.size(), 3u);
     for (int row : {1, 3, 4}) {
         SCOPED_TRACE(row);

@@ -19,9 +19,6 @@ namespace {
 const QColor kYellow(255, 255, 0);
 const QColor kBlack(0, 0, 0);
 const QColor kLightGrey(192, 192, 192);
-constexpr int kEnter = 87;
-constexpr int kLeftShift = 88;
-constexpr int kRightShift = 99;
 const std::set<int> kHomeKeys = {76, 77, 78, 79, 82, 83, 84, 85};
 
 struct Look {
@@ -35,7 +32,8 @@ std::ostream& operator<<(std::ostream& out, const Look& look) {
 }
 
 bool IsWide(int index) {
-    return index == kEnter || index == kLeftShift || index == kRightShift;
+    return index == key::kEnterButton || index == key::kLeftShiftButton ||
+           index == key::kRightShiftButton;
 }
 Look Lit(int index) {
     return {kYellow, IsWide(index) ? 16.0 : 18.0};
@@ -81,14 +79,18 @@ TEST_F(OnScreenKeyboard, LightsTheKeyOfACharacterWithTheShiftItNeeds) {
         std::set<int> lit;
     } cases[] = {
         {"lower-case letter", 'a', 76, "A", {76}},
-        {"capital typed with the left hand takes the right Shift", 'A', 76, "A", {76, kRightShift}},
+        {"capital typed with the left hand takes the right Shift",
+         'A',
+         76,
+         "A",
+         {76, key::kRightShiftButton}},
         {"upper sign typed with the right hand takes the left Shift",
          ':',
          85,
          ";",
-         {85, kLeftShift}},
-        {"shifted digit", '!', 52, "1", {52, kRightShift}},
-        {"question mark", '?', 98, "/", {98, kLeftShift}},
+         {85, key::kLeftShiftButton}},
+        {"shifted digit", '!', 52, "1", {52, key::kRightShiftButton}},
+        {"question mark", '?', 98, "/", {98, key::kLeftShiftButton}},
         {"unshifted sign", '=', 63, "=", {63}},
     };
     for (const auto& c : cases) {
@@ -107,7 +109,7 @@ TEST_F(OnScreenKeyboard, LightsBothShiftsWhenKeyPlaceNamesBoth) {
     w().keys.keyPlace('A', 2) = -1;
     ResetKeyboard(w());
     HighlightKey(w(), 'A');
-    ExpectOnlyLit({76, kLeftShift, kRightShift});
+    ExpectOnlyLit({76, key::kLeftShiftButton, key::kRightShiftButton});
     UnhighlightKey(w(), 'A');
     ExpectOnlyLit({});
 }
@@ -127,9 +129,9 @@ TEST_F(OnScreenKeyboard, EnterTheShiftsAndTheSpaceBarHaveTheirOwnOperations) {
         void (*unlight)(MainWindow&);
         int key;
     } cases[] = {
-        {"Enter", HighlightEnter, UnhighlightEnter, kEnter},
-        {"left Shift", HighlightLeftShift, UnhighlightLeftShift, kLeftShift},
-        {"right Shift", HighlightRightShift, UnhighlightRightShift, kRightShift},
+        {"Enter", HighlightEnter, UnhighlightEnter, key::kEnterButton},
+        {"left Shift", HighlightLeftShift, UnhighlightLeftShift, key::kLeftShiftButton},
+        {"right Shift", HighlightRightShift, UnhighlightRightShift, key::kRightShiftButton},
     };
     ResetKeyboard(w());
     for (const auto& c : cases) {
@@ -177,7 +179,7 @@ TEST_F(OnScreenKeyboard, HomeKeysLightAndGoOutTogetherLeavingTheShiftsAlone) {
     HighlightKey(w(), 'a');
     HighlightKey(w(), 'j');
     UnhighlightHomeKeys(w());
-    ExpectOnlyLit({kRightShift});
+    ExpectOnlyLit({key::kRightShiftButton});
 }
 
 TEST_F(OnScreenKeyboard, ResetReturnsEveryKeyToNormalFromAnyState) {

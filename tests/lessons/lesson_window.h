@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/vocabulary.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/sound_log.h"
@@ -64,6 +65,6 @@ class LessonWindow : public testing::Test {
     std::unique_ptr<Program> program_;
 };
 
-inline constexpr int kEnterButton = 87;
-inline constexpr int kLeftShiftButton = 88;
-inline constexpr int kRightShiftButton = 99;
+using key::kEnterButton;
+using key::kLeftShiftButton;
+using key::kRightShiftButton;

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "platform/vocabulary.h"
+
 // Lets the test's messages show a text as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -18,11 +20,11 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace session {
 
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
-constexpr int kEnterButton = 87;
-constexpr int kLeftShiftButton = 88;
-constexpr int kRightShiftButton = 99;
+using key::kEnter;
+using key::kEnterButton;
+using key::kLeftShiftButton;
+using key::kRightShiftButton;
+using key::kSpace;
 
 // Lesson rows, as the row boxes and lessons number them.
 enum LessonRow { kHomeRow = 1, kTopRow = 2, kBottomRow = 3, kNumberRow = 4, kSpaceRow = 5 };

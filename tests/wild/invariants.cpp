@@ -58,7 +58,7 @@ bool KeyStepWaits(const MainWindow& w) {
 }
 
 bool DrillLineWaits(const MainWindow& w) {
-    return w.input.typingEnabled == 1 && (w.modes.mode == 2 || w.modes.mode == 3) &&
+    return w.input.typingEnabled == 1 && TypesDrillLines(w.modes.activity()) &&
            w.drill.drillPos < w.drill.drillLength;
 }
 
@@ -92,7 +92,7 @@ std::vector<std::string> BrokenInvariants(const MainWindow& w) {
     if (Shown(w, "cmdOK") && Shown(w, "cmdOKPractice")) {
         broken.push_back("both OK buttons are shown");
     }
-    if (w.modes.mode == 3 && Shown(w, "fraDrill") && Ticked(w, 3)) {
+    if (w.modes.activity() == Activity::kWordDrill && Shown(w, "fraDrill") && Ticked(w, 3)) {
         broken.push_back("the Number Row box is ticked during a Word Drill");
     }
     if (!Ticked(w, 0) && !Ticked(w, 1) && !Ticked(w, 2) && !Ticked(w, 3)) {

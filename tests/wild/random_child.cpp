@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/vocabulary.h"
 #include "tests/support/controls.h"
 
 namespace {
@@ -15,8 +16,8 @@ constexpr int kClicksInHundred = 15;
 // lines get to their ends and the states behind them are reached too.
 constexpr int kExpectedKeysInHundred = 50;
 constexpr int kEnterInHundred = 5;
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
+using key::kEnter;
+using key::kSpace;
 
 std::string NameOf(const QWidget* control) {
     return control->objectName().toStdString();
