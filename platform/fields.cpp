@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kEnd = std::char_traits<char>::eof();
 
-// Far above any real field; it stops a file of garbage with no separators from being read
-// into memory whole.
-constexpr std::size_t kLongestField = 4096;
-
 bool IsBlank(int c) {
     return c == ' ' || c == '\t';
 }

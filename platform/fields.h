@@ -6,12 +6,17 @@
 // costs no more than its first fields. No Qt.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <string>
 #include <vector>
 
 namespace platform {
+
+// The longest field read, in characters: far above any real field, it stops a file of garbage
+// with no separators from being read into memory whole.
+inline constexpr std::size_t kLongestField = 4096;
 
 class FieldReader {
   public:

@@ -19,7 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::uintmax_t kLargestHelpFile = 4u << 20;
 const char* const kTitle = "Plinkety Help";
 
 // Checked before reading, so a huge file named plinkety.hlp is never loaded into memory.

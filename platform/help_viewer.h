@@ -4,6 +4,7 @@
 // brings the same window to the front.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,9 @@ class QWidget;
 class QTextBrowser;
 
 namespace platform {
+
+// A larger help file is refused before it is read.
+inline constexpr std::uintmax_t kLargestHelpFile = 4u << 20;
 
 class HelpViewer {
   public:

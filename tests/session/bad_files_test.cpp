@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A 100 MB file is read whole by the sound loader; everything else takes a fraction of this.
+// A waiting sound or a slow machine takes seconds; a hang would take for ever.
 constexpr auto kCaseLimit = 30s;
 
 std::set<std::string> FolderListing(const fs::path& folder) {
@@ -80,8 +80,8 @@ std::vector<Case> SettingsAndKeyCases() {
         {"settings_cut_before_its_line_end", kSettings, Damage::kCut, Promise::kStarts, nullptr,
          FirstBytes<9>},
         {"settings_binary_garbage", kSettings, Damage::kGarbage, Promise::kNoStart, "is damaged"},
-        {"settings_grown_to_100_mb", kSettings, Damage::kGrown, Promise::kStarts},
-        {"settings_100_mb_of_zeros", kSettings, Damage::kZeros, Promise::kNoStart, "too long"},
+        {"settings_grown_past_its_limit", kSettings, Damage::kGrown, Promise::kStarts},
+        {"settings_zeros_past_its_limit", kSettings, Damage::kZeros, Promise::kNoStart, "too long"},
         {"settings_a_folder", kSettings, Damage::kFolder, Promise::kNoStart, "is a folder"},
         {"settings_unreadable", kSettings, Damage::kUnreadable, Promise::kNoStart,
          "permission was refused"},
@@ -97,8 +97,8 @@ std::vector<Case> SettingsAndKeyCases() {
         {"keys_cut_right_after_the_last_field", kKeys, Damage::kCut, Promise::kStarts, nullptr,
          AfterTheLastKeyField},
         {"keys_binary_garbage", kKeys, Damage::kGarbage, Promise::kEndsAfterAbout},
-        {"keys_grown_to_100_mb", kKeys, Damage::kGrown, Promise::kStarts},
-        {"keys_100_mb_of_zeros", kKeys, Damage::kZeros, Promise::kEndsAfterAbout, "too long"},
+        {"keys_grown_past_its_limit", kKeys, Damage::kGrown, Promise::kStarts},
+        {"keys_zeros_past_its_limit", kKeys, Damage::kZeros, Promise::kEndsAfterAbout, "too long"},
         {"keys_a_folder", kKeys, Damage::kFolder, Promise::kEndsAfterAbout, "is a folder"},
         {"keys_unreadable", kKeys, Damage::kUnreadable, Promise::kEndsAfterAbout,
          "permission was refused"},
@@ -120,8 +120,8 @@ std::vector<Case> SoundCases() {
         {"cut_in_half", Damage::kCut, Half},
         {"cut_inside_its_last_sample", Damage::kCut, AllButTheLastByte},
         {"binary_garbage", Damage::kGarbage},
-        {"grown_to_100_mb", Damage::kGrown},
-        {"100_mb_of_zeros", Damage::kZeros},
+        {"grown_past_its_limit", Damage::kGrown},
+        {"zeros_past_its_limit", Damage::kZeros},
         {"a_folder", Damage::kFolder},
         {"unreadable", Damage::kUnreadable},
     };
@@ -141,8 +141,8 @@ std::vector<Case> HelpCases() {
         {"help_empty", kHelp, Damage::kEmpty, Promise::kHelpShows},
         {"help_cut_in_half", kHelp, Damage::kCut, Promise::kHelpShows, nullptr, Half},
         {"help_binary_garbage", kHelp, Damage::kGarbage, Promise::kHelpShows},
-        {"help_grown_to_100_mb", kHelp, Damage::kGrown, Promise::kHelpSaysSo, "too large"},
-        {"help_100_mb_of_zeros", kHelp, Damage::kZeros, Promise::kHelpSaysSo, "too large"},
+        {"help_grown_past_its_limit", kHelp, Damage::kGrown, Promise::kHelpSaysSo, "too large"},
+        {"help_zeros_past_its_limit", kHelp, Damage::kZeros, Promise::kHelpSaysSo, "too large"},
         {"help_a_folder", kHelp, Damage::kFolder, Promise::kHelpSaysSo, "is a folder"},
         {"help_unreadable", kHelp, Damage::kUnreadable, Promise::kHelpSaysSo,
          "permission was refused"},

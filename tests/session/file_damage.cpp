@@ -7,6 +7,7 @@
 
 #include "keyboard/key_layout.h"
 #include "platform/fields.h"
+#include "platform/help_viewer.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,13 @@ std::size_t OffsetAfterFields(const std::string& text, int fields) {
 
 }  // namespace
 
+std::uintmax_t JustPastTheLimit(const std::string& name) {
+    if (name.ends_with(".hlp")) return platform::kLargestHelpFile + 1;
+    // The sound reader refuses more than 60 s; the shipped sounds are 16-bit mono 22 050 Hz.
+    if (name.ends_with(".wav")) return std::uintmax_t{60} * 22050 * 2 + 1;
+    return platform::kLongestField + 1;
+}
+
 void DamageFile(const ProgramFolder& folder, const std::string& name, Damage damage, Keep keep) {
     const fs::path path = folder.File(name);
     switch (damage) {
@@ -52,11 +60,11 @@ void DamageFile(const ProgramFolder& folder, const std::string& name, Damage dam
             folder.Write(name, Garbage());
             break;
         case Damage::kGrown:
-            fs::resize_file(path, kVeryLargeFile);
+            fs::resize_file(path, fs::file_size(path) + JustPastTheLimit(name));
             break;
         case Damage::kZeros:
             folder.Write(name, "");
-            fs::resize_file(path, kVeryLargeFile);
+            fs::resize_file(path, JustPastTheLimit(name));
             break;
         case Damage::kFolder:
             folder.Remove(name);

@@ -15,14 +15,17 @@ enum class Damage {
     kEmpty,
     kCut,         // the shipped bytes, cut to the length `keep` gives
     kGarbage,     // a few kilobytes of random bytes from a fixed seed
-    kGrown,       // the shipped bytes followed by zeros up to kVeryLargeFile
-    kZeros,       // kVeryLargeFile zero bytes and nothing else
+    kGrown,       // the shipped bytes followed by JustPastTheLimit zero bytes
+    kZeros,       // JustPastTheLimit zero bytes and nothing else
     kFolder,      // a folder, not empty, in the file's place
     kUnreadable,  // the shipped file with every permission taken away
 };
 
+// A size just past the limit the program's reader of that file keeps, so the limit itself is
+// what a grown file tests: one field of 4097 characters for key.dat and plinkety.ini, a help
+// file of 4 MiB and a byte, a sound file of a minute of the shipped sounds' format and a byte.
 // Large files are written sparse, so they cost the disk nothing and take no time to make.
-inline constexpr std::uintmax_t kVeryLargeFile = std::uintmax_t{100} << 20;
+std::uintmax_t JustPastTheLimit(const std::string& name);
 
 // How many of the shipped bytes a cut file keeps.
 using Keep = std::size_t (*)(const std::string& shipped);

@@ -25,7 +25,7 @@ void ExpectMessageAbout(const SeenMessage& message, const std::string& title,
 ProgramRun::~ProgramRun() {
     program.reset();
     // As main() does at the end of a run. It also lets go of the sounds the device prepared,
-    // so a 100 MB sound does not stay in memory for the cases after it.
+    // so a grown sound does not stay in memory for the cases after it.
     platform::CloseAudio();
 }
 

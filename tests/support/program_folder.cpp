@@ -1,7 +1,8 @@
 #include "tests/support/program_folder.h"
 
+#include <stdlib.h>
+
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -20,9 +21,10 @@ std::string ReadBytes(const fs::path& path) {
 }  // namespace
 
 ProgramFolder::ProgramFolder() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / ("plinkety-test-" + std::to_string(seed()));
-    fs::create_directories(path_);
+    // mkdtemp makes a new folder or fails, so tests running side by side never share one.
+    std::string name = (fs::temp_directory_path() / "plinkety-test-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
+    path_ = name;
     for (const auto& entry : fs::directory_iterator(fs::path(PLINKETY_SOURCE_DIR) / "data")) {
         fs::copy_file(entry.path(), path_ / entry.path().filename());
     }
