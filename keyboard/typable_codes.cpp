@@ -38,9 +38,9 @@ KeyCharacter KindOf(int code) {
     return KeyCharacters()[static_cast<std::size_t>(code)];
 }
 
-// 0 is no key, 13 Enter and -1 a Shift key in a finger's slots.
+// No key, Enter and a Shift key in a finger's slots.
 bool IsFingerMarker(int code) {
-    return code == 0 || code == 13 || code == -1;
+    return code == key::kNone || code == key::kEnter || code == key::kShiftSlot;
 }
 
 std::string Damaged(int field, int value, const std::string& what) {

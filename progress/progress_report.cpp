@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/vocabulary.h"
 #include "progress/history_clock.h"
 
 namespace progress {
@@ -77,15 +78,15 @@ std::string ListOf(const std::vector<std::string>& items) {
 }
 
 std::string NameOrQuoted(int code) {
-    return code == 13 || code == 32 ? KeyWords(code) : Quoted(code);
+    return code == key::kEnter || code == key::kSpace ? KeyWords(code) : Quoted(code);
 }
 
 }  // namespace
 
 std::string KeyWords(int code) {
-    if (code == 13) return "Enter";
-    if (code == 32) return "the space bar";
-    if (code > 32 && code < 127) return std::string(1, static_cast<char>(code));
+    if (code == key::kEnter) return "Enter";
+    if (code == key::kSpace) return "the space bar";
+    if (code > key::kSpace && code < 127) return std::string(1, static_cast<char>(code));
     return "key " + std::to_string(code);
 }
 
