@@ -9,12 +9,13 @@
 #include <QSvgRenderer>
 
 #include "platform/fonts.h"
+#include "platform/screen_scale.h"
 
 namespace platform {
 
 Button::Button(QWidget* parent, const std::string& caption, const FontSpec& font)
     : QPushButton(QString::fromStdString(caption), parent) {
-    setFont(MakeFont(font));
+    SetLayoutFont(*this, font);
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick) onClick();
     });
@@ -37,12 +38,11 @@ const QColor kFace(192, 192, 192);
 const QColor kShadow(128, 128, 128);
 const QColor kHighlight(255, 255, 255);
 const QColor kOuterEdge(0, 0, 0);
-constexpr int kCaptionGap = 2;  // pixels between picture and caption
+constexpr int kCaptionGap = 2;  // layout pixels between picture and caption
 
-// Raised: light from the top left. Sunken swaps the light and the shadow.
-void DrawBevel(QPainter& painter, QRect inside, int width, bool sunken) {
-    const QColor& topLeft = sunken ? kShadow : kHighlight;
-    const QColor& bottomRight = sunken ? kHighlight : kShadow;
+// Edges `width` window pixels thick along the inside of a rectangle.
+void DrawEdges(QPainter& painter, QRect inside, int width, const QColor& topLeft,
+               const QColor& bottomRight) {
     for (int i = 0; i < width && inside.width() > 1 && inside.height() > 1; ++i) {
         painter.setPen(topLeft);
         painter.drawLine(inside.topLeft(), inside.topRight() - QPoint(1, 0));
@@ -54,9 +54,15 @@ void DrawBevel(QPainter& painter, QRect inside, int width, bool sunken) {
     }
 }
 
-// The picture at its own size, shrunk (never grown) to fit `room`, keeping its shape.
+// Raised: light from the top left. Sunken swaps the light and the shadow.
+void DrawBevel(QPainter& painter, const QRect& inside, int width, bool sunken) {
+    DrawEdges(painter, inside, width, sunken ? kShadow : kHighlight, sunken ? kHighlight : kShadow);
+}
+
+// The picture at its own size (at the screen scale), shrunk (never grown) to fit `room`,
+// keeping its shape.
 QSize PictureSize(const QSvgRenderer& picture, const QSize& room) {
-    QSize size = picture.defaultSize();
+    QSize size = (QSizeF(picture.defaultSize()) * ScreenScale()).toSize();
     if (size.isEmpty()) return room;
     if (size.width() > room.width() || size.height() > room.height()) {
         size.scale(room, Qt::KeepAspectRatio);
@@ -79,11 +85,11 @@ Button3D::Button3D(QWidget* parent, const Button3DLook& look)
     : QAbstractButton(parent),
       bevelWidth_(look.bevelWidth),
       picture_(QString::fromStdString(look.picture)) {
-    setFont(MakeFont(look.font));
+    SetLayoutFont(*this, look.font);
     // setText also makes the letter after "&" the button's shortcut.
     setText(QString::fromStdString(look.caption));
     captionColour_ = palette().color(QPalette::ButtonText);
-    captionPoints_ = font().pointSizeF();
+    captionPoints_ = LayoutFont(*this).pointSizeF();
     // The face is painted whole, so Qt need not draw the container beneath first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -120,8 +126,8 @@ QSize Button3D::sizeHint() const {
 // Lighting a key repaints it on the path of a key press, so each button keeps the last two
 // looks it painted (lit and normal) as pixmaps and paints a known look by copying it.
 void Button3D::paintEvent(QPaintEvent*) {
-    const PaintedLook wanted{size(), devicePixelRatioF(), captionColour_.rgb(), captionPoints_,
-                             isDown(), isEnabled(), hasFocus(), QPixmap()};
+    const PaintedLook wanted{size(),   devicePixelRatioF(), captionColour_.rgb(), captionPoints_,
+                             isDown(), isEnabled(),         hasFocus(),           QPixmap()};
     PaintedLook* look = nullptr;
     for (PaintedLook& painted : looks_) {
         if (painted.SameAs(wanted)) look = &painted;
@@ -147,17 +153,18 @@ bool Button3D::PaintedLook::SameAs(const PaintedLook& other) const {
 
 void Button3D::PaintFace(QPainter& painter) {
     const bool sunken = isDown();
+    const int edge = ScaledPixels(1);
     painter.fillRect(rect(), kFace);
-    painter.setPen(kOuterEdge);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    DrawBevel(painter, rect().adjusted(1, 1, -1, -1), bevelWidth_, sunken);
+    DrawEdges(painter, rect(), edge, kOuterEdge, kOuterEdge);
+    DrawBevel(painter, rect().adjusted(edge, edge, -edge, -edge), ScaledPixels(bevelWidth_),
+              sunken);
 
-    const int inset = 1 + bevelWidth_ + 1;
+    const int inset = edge + ScaledPixels(bevelWidth_) + edge;
     QRect content = rect().adjusted(inset, inset, -inset, -inset);
-    if (sunken) content.translate(1, 1);  // the face seems to sink under the finger
+    if (sunken) content.translate(edge, edge);  // the face seems to sink under the finger
 
     QFont captionFont = font();
-    captionFont.setPointSizeF(captionPoints_);
+    captionFont.setPointSizeF(captionPoints_ * ScreenScale());
     painter.setFont(captionFont);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     const int captionHeight =
@@ -177,7 +184,8 @@ void Button3D::PaintFace(QPainter& painter) {
 
 // The picture and the caption below it are centred together; returns the caption's box.
 QRect Button3D::DrawPicture(QPainter& painter, const QRect& content, int captionHeight) {
-    const int captionRoom = captionHeight > 0 ? captionHeight + kCaptionGap : 0;
+    const int gap = ScaledPixels(kCaptionGap);
+    const int captionRoom = captionHeight > 0 ? captionHeight + gap : 0;
     const QSize room = content.adjusted(0, 0, 0, -captionRoom).size();
     const qreal ratio = devicePixelRatioF();
     // Parsed and rendered only when the room or the screen changes, not on every paint.
@@ -191,8 +199,7 @@ QRect Button3D::DrawPicture(QPainter& painter, const QRect& content, int caption
     const QSize drawn = pictureCache_.deviceIndependentSize().toSize();
     const int top = content.top() + (content.height() - drawn.height() - captionRoom) / 2;
     painter.drawPixmap(content.left() + (content.width() - drawn.width()) / 2, top, pictureCache_);
-    return QRect(content.left(), top + drawn.height() + kCaptionGap, content.width(),
-                 captionHeight);
+    return QRect(content.left(), top + drawn.height() + gap, content.width(), captionHeight);
 }
 
 }  // namespace platform

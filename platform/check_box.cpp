@@ -8,7 +8,7 @@ namespace platform {
 
 CheckBox::CheckBox(QWidget* parent, const CheckBoxLook& look)
     : QCheckBox(QString::fromStdString(look.caption), parent) {
-    setFont(MakeFont(look.font));
+    SetLayoutFont(*this, look.font);
     // A button's background role is Button; the layout's colour is the box's whole face.
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);

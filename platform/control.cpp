@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/surface.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -30,18 +31,20 @@ void Place(QWidget& control, const TwipRect& twips) {
     Record(control, "twipTop", twips.top);
     Record(control, "twipWidth", twips.width);
     Record(control, "twipHeight", twips.height);
-    control.setGeometry(TwipsToPixels(twips.left), TwipsToPixels(twips.top),
-                        TwipsToPixels(twips.width), TwipsToPixels(twips.height));
+    const QPoint origin = LayoutOriginOf(control);
+    control.setGeometry(origin.x() + TwipsToPixels(twips.left),
+                        origin.y() + TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+                        TwipsToPixels(twips.height));
 }
 
 void SetTop(QWidget& control, int twips) {
     Record(control, "twipTop", twips);
-    control.move(control.x(), TwipsToPixels(twips));
+    control.move(control.x(), LayoutOriginOf(control).y() + TwipsToPixels(twips));
 }
 
 void SetLeft(QWidget& control, int twips) {
     Record(control, "twipLeft", twips);
-    control.move(TwipsToPixels(twips), control.y());
+    control.move(LayoutOriginOf(control).x() + TwipsToPixels(twips), control.y());
 }
 
 TwipRect Placement(const QWidget& control) {

@@ -9,25 +9,29 @@
 
 #include "platform/fonts.h"
 #include "platform/key_text.h"
+#include "platform/screen_scale.h"
 
 namespace platform {
 
 namespace {
 
-// Room around a run for glyphs that reach past their advance (italic, bearings).
+// Room around a run for glyphs that reach past their advance (italic, bearings), in layout
+// pixels.
 constexpr int kInkSlack = 2;
 
-double ToPixels(int twips) {
-    return twips / static_cast<double>(kTwipsPerPixel);
-}
-
 }  // namespace
+
+// Measured in the layout's own font size, so every twip value the activities get (and
+// place by) is the same at every screen scale; only the painting uses the scaled font.
+QFontMetrics DrawingArea::LayoutMetrics() const {
+    return QFontMetrics(LayoutFont(*this), this);
+}
 
 DrawingArea::DrawingArea(QWidget* parent, const DrawingLook& look)
     : QWidget(parent),
       back_(look.back.r, look.back.g, look.back.b),
       text_(look.text.r, look.text.g, look.text.b) {
-    setFont(MakeFont(look.font));
+    SetLayoutFont(*this, look.font);
     setFocusPolicy(Qt::ClickFocus);
     // paintEvent fills what it is asked to paint, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,7 +55,7 @@ void DrawingArea::Print(const std::string& text) {
 void DrawingArea::PrintPiece(const std::string& text) {
     const QString piece = QString::fromStdString(text);
     AddRun(piece);
-    x_ += fontMetrics().horizontalAdvance(piece) * kTwipsPerPixel;
+    x_ += LayoutMetrics().horizontalAdvance(piece) * kTwipsPerPixel;
 }
 
 void DrawingArea::AddRun(const QString& text) {
@@ -59,9 +63,9 @@ void DrawingArea::AddRun(const QString& text) {
     runs_.push_back({x_, y_, text});
     printed_ += text;
     const QFontMetrics metrics = fontMetrics();
-    const QRect ink(TwipsToPixels(x_) - kInkSlack, TwipsToPixels(y_) - kInkSlack,
-                    metrics.horizontalAdvance(text) + 2 * kInkSlack,
-                    metrics.height() + 2 * kInkSlack);
+    const int slack = ScaledPixels(kInkSlack);
+    const QRect ink(TwipsToPixels(x_) - slack, TwipsToPixels(y_) - slack,
+                    metrics.horizontalAdvance(text) + 2 * slack, metrics.height() + 2 * slack);
     MarkDirty(ink);
 }
 
@@ -89,11 +93,11 @@ void DrawingArea::SetCurrentY(int twips) {
 }
 
 int DrawingArea::TextWidth(const std::string& text) const {
-    return fontMetrics().horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel;
+    return LayoutMetrics().horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel;
 }
 
 int DrawingArea::TextHeight(const std::string&) const {
-    return fontMetrics().height() * kTwipsPerPixel;
+    return LayoutMetrics().height() * kTwipsPerPixel;
 }
 
 int DrawingArea::ScaleWidth() const {
@@ -117,7 +121,8 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     for (const Run& run : runs_) {
         const int top = TwipsToPixels(run.y);
         if (top > area.bottom() || top + metrics.height() < area.top()) continue;
-        painter.drawText(QPointF(ToPixels(run.x), ToPixels(run.y) + ascent), run.text);
+        painter.drawText(QPointF(TwipsToExactPixels(run.x), TwipsToExactPixels(run.y) + ascent),
+                         run.text);
     }
 }
 

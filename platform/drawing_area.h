@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -63,6 +64,7 @@ class DrawingArea : public QWidget {
         int y;
         QString text;
     };
+    QFontMetrics LayoutMetrics() const;
     void AddRun(const QString& text);
     void MarkDirty(const QRect& pixels);
 

@@ -1,6 +1,10 @@
 #include "platform/fonts.h"
 
 #include <QString>
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/screen_scale.h"
 
 namespace platform {
 
@@ -27,6 +31,40 @@ QFont MakeFont(const FontSpec& wanted) {
     if (wanted.points > 0) font.setPointSizeF(wanted.points);
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
+    return font;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kLayoutPoints = "layoutFontPoints";
+
+}  // namespace
+
+void SetLayoutFont(QWidget& control, const FontSpec& wanted) {
+    QFont font = MakeFont(wanted);
+    control.setProperty(kLayoutPoints, font.pointSizeF());
+    font.setPointSizeF(font.pointSizeF() * ScreenScale());
+    control.setFont(font);
+}
+
+void RescaleLayoutFont(QWidget& control) {
+    const QVariant points = control.property(kLayoutPoints);
+    if (!points.isValid()) return;
+    QFont font = control.font();
+    const double wanted = points.toDouble() * ScreenScale();
+    if (font.pointSizeF() == wanted) return;
+    font.setPointSizeF(wanted);
+    control.setFont(font);
+}
+
+QFont LayoutFont(const QWidget& control) {
+    QFont font = control.font();
+    const QVariant points = control.property(kLayoutPoints);
+    if (points.isValid()) font.setPointSizeF(points.toDouble());
     return font;
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/fonts.h"
+#include "platform/screen_scale.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ namespace {
 
 const QColor kShadow(128, 128, 128);
 const QColor kHighlight(255, 255, 255);
-constexpr int kCaptionIndent = 8;  // pixels from the frame's left edge to its caption
+constexpr int kCaptionIndent = 8;  // layout pixels from the frame's left edge to its caption
 constexpr int kCaptionPadding = 2;
 constexpr int kTextMargin = 2;
 
@@ -20,15 +21,23 @@ QColor ToQColor(Colour colour) {
     return QColor(colour.r, colour.g, colour.b);
 }
 
-// An etched line: a shadow with a highlight one pixel below and to the right of it.
-void DrawEtchedBorder(QPainter& painter, const QRect& box) {
-    painter.setPen(kShadow);
-    painter.drawRect(box.adjusted(0, 0, -2, -2));
-    painter.setPen(kHighlight);
-    painter.drawRect(box.adjusted(1, 1, -1, -1));
+// A rectangle's outline `width` window pixels thick, inside `outer`.
+void DrawOutline(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+    painter.fillRect(outer.x(), outer.y(), outer.width(), width, colour);
+    painter.fillRect(outer.x(), outer.bottom() - width + 1, outer.width(), width, colour);
+    painter.fillRect(outer.x(), outer.y(), width, outer.height(), colour);
+    painter.fillRect(outer.right() - width + 1, outer.y(), width, outer.height(), colour);
 }
 
-void DrawRaisedBevel(QPainter& painter, QRect inside, int width) {
+// An etched line: a shadow with a highlight one line width below and to the right of it.
+void DrawEtchedBorder(QPainter& painter, const QRect& box) {
+    const int line = ScaledPixels(1);
+    DrawOutline(painter, box.adjusted(0, 0, -line, -line), line, kShadow);
+    DrawOutline(painter, box.adjusted(line, line, 0, 0), line, kHighlight);
+}
+
+void DrawRaisedBevel(QPainter& painter, QRect inside, int layoutWidth) {
+    const int width = ScaledPixels(layoutWidth);
     for (int i = 0; i < width && inside.width() > 1 && inside.height() > 1; ++i) {
         painter.setPen(kHighlight);
         painter.drawLine(inside.topLeft(), inside.topRight() - QPoint(1, 0));
@@ -47,7 +56,7 @@ Frame::Frame(QWidget* parent, const FrameLook& look)
       caption_(QString::fromStdString(look.caption)),
       back_(ToQColor(look.back)),
       captionColour_(ToQColor(look.captionColour)) {
-    setFont(MakeFont(look.font));
+    SetLayoutFont(*this, look.font);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -69,9 +78,11 @@ void Frame::paintEvent(QPaintEvent*) {
     DrawEtchedBorder(painter, rect().adjusted(0, lineY, 0, 0));
 
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+    const int indent = ScaledPixels(kCaptionIndent);
+    const int padding = ScaledPixels(kCaptionPadding);
     QRect captionBox = painter.boundingRect(
-        QRect(kCaptionIndent, 0, width() - 2 * kCaptionIndent, metrics.height()), flags, caption_);
-    painter.fillRect(captionBox.adjusted(-kCaptionPadding, 0, kCaptionPadding, 0), back_);
+        QRect(indent, 0, width() - 2 * indent, metrics.height()), flags, caption_);
+    painter.fillRect(captionBox.adjusted(-padding, 0, padding, 0), back_);
     painter.setPen(captionColour_);
     painter.drawText(captionBox, flags, caption_);
 }
@@ -83,7 +94,7 @@ Panel3D::Panel3D(QWidget* parent, const PanelLook& look)
       text_(ToQColor(look.text)),
       alignment_(look.alignment),
       bevelWidth_(look.bevelWidth) {
-    setFont(MakeFont(look.font));
+    SetLayoutFont(*this, look.font);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -97,7 +108,7 @@ void Panel3D::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), back_);
     DrawRaisedBevel(painter, rect(), bevelWidth_);
     if (caption_.isEmpty()) return;
-    const int inset = bevelWidth_ + kTextMargin;
+    const int inset = ScaledPixels(bevelWidth_) + ScaledPixels(kTextMargin);
     const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
     const int flags = alignment_ == PanelText::kCentred
                           ? Qt::AlignCenter | Qt::TextWordWrap

@@ -1,21 +1,20 @@
 // Twips, colours and fonts: the units every layout above the platform layer speaks.
-// A twip is 1/1440 inch; 15 twips make one logical pixel, and Qt scales logical pixels for
-// high-dpi screens, so fonts and twip geometry grow together. Nothing here draws.
+// A twip is 1/1440 inch; 15 twips make one pixel of the layout, which the screen scale
+// (platform/screen_scale.h) enlarges and Qt scales again for high-dpi screens, so fonts and
+// twip geometry grow together. Nothing here draws.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 namespace platform {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-inline int TwipsToPixels(int twips) {
-    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
-}
-inline int PixelsToTwips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
+// Window pixels at the current screen scale, rounded to the nearest; the exact form places
+// text between pixels.
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
+double TwipsToExactPixels(int twips);
 
 struct TwipRect {
     int left = 0;

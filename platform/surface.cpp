@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "platform/fonts.h"
+#include "platform/screen_scale.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -41,7 +43,7 @@ Label::Label(QWidget* parent, const LabelLook& look)
     : QLabel(QString::fromStdString(look.caption), parent),
       caption_(QString::fromStdString(look.caption)),
       back_(ToQColor(look.back)) {
-    setFont(MakeFont(look.font));
+    SetLayoutFont(*this, look.font);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, back_);
@@ -68,7 +70,7 @@ Shape::Shape(QWidget* parent, const ShapeLook& look) : QWidget(parent), look_(lo
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int border = std::max(look_.borderWidth, 0);
+    const int border = ScaledPixels(std::max(look_.borderWidth, 0));
     // The border lies inside the control's rectangle, as the pen straddles the path.
     const QRectF path =
         QRectF(rect()).adjusted(border / 2.0, border / 2.0, -border / 2.0, -border / 2.0);
@@ -100,16 +102,23 @@ Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, Colour colour, int w
     setProperty("twipTop", top);
     setProperty("twipWidth", std::abs(x2 - x1));
     setProperty("twipHeight", std::abs(y2 - y1));
+    FollowScreenScale();
+}
+
+void Line::FollowScreenScale() {
     // The widget reaches past the end points by the pen's width, so the thick line is whole.
-    setGeometry(TwipsToPixels(left) - width_, TwipsToPixels(top) - width_,
-                TwipsToPixels(std::abs(x2 - x1)) + 2 * width_ + 1,
-                TwipsToPixels(std::abs(y2 - y1)) + 2 * width_ + 1);
+    const int pen = ScaledPixels(width_);
+    const QPoint origin = LayoutOriginOf(*this);
+    setGeometry(origin.x() + TwipsToPixels(std::min(x1_, x2_)) - pen,
+                origin.y() + TwipsToPixels(std::min(y1_, y2_)) - pen,
+                TwipsToPixels(std::abs(x2_ - x1_)) + 2 * pen + 1,
+                TwipsToPixels(std::abs(y2_ - y1_)) + 2 * pen + 1);
 }
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::FlatCap));
-    const QPoint origin = pos();
+    painter.setPen(QPen(colour_, ScaledPixels(width_), Qt::SolidLine, Qt::FlatCap));
+    const QPoint origin = pos() - LayoutOriginOf(*this);
     painter.drawLine(QPoint(TwipsToPixels(x1_), TwipsToPixels(y1_)) - origin,
                      QPoint(TwipsToPixels(x2_), TwipsToPixels(y2_)) - origin);
 }

@@ -43,7 +43,7 @@ class Label : public QLabel {
 struct ShapeLook {
     bool rounded = false;
     Colour border = colours::kBlack;
-    int borderWidth = 1;  // pixels
+    int borderWidth = 1;  // layout pixels
     bool filled = false;
     Colour fill = colours::kWhite;
 };
@@ -65,6 +65,7 @@ class Line : public QWidget {
     Q_OBJECT
   public:
     Line(QWidget* parent, int x1, int y1, int x2, int y2, Colour colour, int widthPixels);
+    void FollowScreenScale();  // placed again at the current scale
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,8 +7,15 @@
 
 #include "platform/fonts.h"
 #include "platform/key_text.h"
+#include "platform/screen_scale.h"
 
 namespace platform {
+
+namespace {
+
+constexpr int kTextMargin = 4;  // layout pixels, Qt's own margin of a document
+
+}  // namespace
 
 TextBox::TextBox(QWidget* parent, const TextBoxLook& look) : QTextEdit(parent) {
     setAcceptRichText(false);
@@ -16,13 +23,14 @@ TextBox::TextBox(QWidget* parent, const TextBoxLook& look) : QTextEdit(parent) {
     // tab into the box.
     setTabChangesFocus(true);
     setReadOnly(look.readOnly);
-    setFont(MakeFont(look.font));
+    SetLayoutFont(*this, look.font);
     if (look.centred) {
         // On the document, not the paragraph, so text set later is centred too.
         QTextOption option = document()->defaultTextOption();
         option.setAlignment(Qt::AlignHCenter);
         document()->setDefaultTextOption(option);
     }
+    FollowScreenScale();
     if (look.verticalScrollBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (look.customColours) {
         QPalette colours = palette();
@@ -30,6 +38,10 @@ TextBox::TextBox(QWidget* parent, const TextBoxLook& look) : QTextEdit(parent) {
         colours.setColor(QPalette::Text, QColor(look.text.r, look.text.g, look.text.b));
         setPalette(colours);
     }
+}
+
+void TextBox::FollowScreenScale() {
+    document()->setDocumentMargin(ScaledPixels(kTextMargin));
 }
 
 void TextBox::SetText(const std::string& text) {

@@ -30,7 +30,8 @@ class TextBox : public QTextEdit {
     TextBox(QWidget* parent, const TextBoxLook& look);
     void SetText(const std::string& text);  // UTF-8
     QString text() const { return toPlainText(); }
-    int TextLength() const;  // characters
+    int TextLength() const;    // characters
+    void FollowScreenScale();  // the margin around the text, at the current scale
 
     std::function<void(int& code)> onKeyPress;
 

@@ -8,8 +8,13 @@
 #include <QPalette>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 
+#include "platform/control.h"
+#include "platform/fonts.h"
 #include "platform/key_text.h"
+#include "platform/surface.h"
+#include "platform/text_box.h"
 
 namespace platform {
 
@@ -19,7 +24,7 @@ Window::Window(const WindowLook& look)
       height_(look.height),
       back_(look.back.r, look.back.g, look.back.b) {
     setWindowTitle(QString::fromStdString(look.title));
-    setFixedSize(TwipsToPixels(look.width), TwipsToPixels(look.height));
+    setFixedSize(LayoutSize());
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, back_);
@@ -29,6 +34,68 @@ Window::Window(const WindowLook& look)
 
 void Window::MoveTo(int left, int top) {
     move(TwipsToPixels(left), TwipsToPixels(top));
+}
+
+QSize Window::LayoutSize() const {
+    return {TwipsToPixels(width_), TwipsToPixels(height_)};
+}
+
+void Window::FollowScreenScale() {
+    const QPoint centre = frameGeometry().center();
+    if (!fullScreen_) setFixedSize(LayoutSize());
+    PlaceControls();
+    if (fullScreen_) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(centre);
+    // Kept on the work area when it fits there, so a larger window does not run off it.
+    const QRect work = WorkArea(*this);
+    if (frame.width() <= work.width() && frame.height() <= work.height()) {
+        frame.moveLeft(std::clamp(frame.left(), work.left(), work.right() + 1 - frame.width()));
+        frame.moveTop(std::clamp(frame.top(), work.top(), work.bottom() + 1 - frame.height()));
+    }
+    move(frame.topLeft());
+}
+
+void Window::SetFullScreen(bool on) {
+    if (on == fullScreen_) {
+        FollowScreenScale();
+        return;
+    }
+    fullScreen_ = on;
+    if (on) {
+        normalPlace_ = pos();
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Set here too, for a desktop without a window manager that would do it.
+        setGeometry(ScreenArea(*this));
+        showFullScreen();
+    } else {
+        showNormal();
+        setFixedSize(LayoutSize());
+        move(normalPlace_);
+    }
+    FollowScreenScale();
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fullScreen_) PlaceControls();
+}
+
+void Window::PlaceControls() {
+    const QSize layout = LayoutSize();
+    origin_ = fullScreen_ ? QPoint(std::max(0, (width() - layout.width()) / 2),
+                                   std::max(0, (height() - layout.height()) / 2))
+                          : QPoint();
+    for (QWidget* control : findChildren<QWidget*>()) {
+        RescaleLayoutFont(*control);
+        if (auto* line = qobject_cast<Line*>(control)) {
+            line->FollowScreenScale();
+        } else if (control->property("twipLeft").isValid()) {
+            Place(*control, Placement(*control));
+        }
+        if (auto* box = qobject_cast<TextBox*>(control)) box->FollowScreenScale();
+    }
 }
 
 void Window::BringToFront() {
@@ -67,7 +134,27 @@ QRect PrimaryScreen() {
     return screen != nullptr ? screen->geometry() : QRect();
 }
 
+const QScreen* ScreenOf(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
+
+QPoint LayoutOriginOf(const QWidget& control) {
+    const auto* window = qobject_cast<const Window*>(control.parentWidget());
+    return window != nullptr ? window->LayoutOrigin() : QPoint();
+}
+
+QRect ScreenArea(const QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
+    return screen != nullptr ? screen->geometry() : QRect();
+}
+
+QRect WorkArea(const QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
 
 int ScreenWidth() {
     return PixelsToTwips(PrimaryScreen().width());
