@@ -3,7 +3,10 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string_view>
+#include <system_error>
 
 #include "app/build_info.h"
 
@@ -20,10 +23,15 @@ struct OptionRow {
 
 void ShowHelp(CommandLine& line, const std::string&);
 void ShowVersion(CommandLine& line, const std::string&);
+void SetScale(CommandLine& line, const std::string& value);
+void SetFullScreen(CommandLine& line, const std::string&);
 
 constexpr OptionRow kOptions[] = {
     {"--help", nullptr, "show this help and end", ShowHelp},
     {"--version", nullptr, "show Plinkety's version and end", ShowVersion},
+    {"--scale", "N", "draw the windows N times their size: 1 to 4, in quarters", SetScale},
+    {"--full-screen", nullptr, "show the main window full screen (F11 or Escape returns)",
+     SetFullScreen},
 };
 
 std::string OptionColumn(const OptionRow& row) {
@@ -58,6 +66,24 @@ void Refuse(CommandLine& line, const std::string& what) {
     line.error = "plinkety: " + what + "\nTry \"plinkety --help\" for the options it takes.\n";
     line.start = false;
     line.status = kUsageError;
+}
+
+void SetScale(CommandLine& line, const std::string& value) {
+    double scale = 0;
+    const char* end = value.data() + value.size();
+    const auto read = std::from_chars(value.data(), end, scale);
+    const bool number = read.ec == std::errc() && read.ptr == end;
+    if (!number || !(scale >= 1 && scale <= 4) || std::fmod(scale * 4, 1) != 0) {
+        return Refuse(line,
+                      "\"--scale\" takes a number from 1 to 4 in quarters, such as 1.5, "
+                      "not \"" +
+                          value + "\"");
+    }
+    line.options.scale = scale;
+}
+
+void SetFullScreen(CommandLine& line, const std::string&) {
+    line.options.fullScreen = true;
 }
 
 const OptionRow* FindOption(std::string_view name) {

@@ -13,8 +13,8 @@
 namespace {
 
 std::unique_ptr<platform::Window> MakeMainFrame() {
-    const platform::WindowLook look{"Plinkety", 9465, 6690, platform::colours::kDarkRed,
-                                    layout::pictures::kWindowIcon};
+    const platform::WindowLook look{"Plinkety", kMainWindowWidth, kMainWindowHeight,
+                                    platform::colours::kDarkRed, layout::pictures::kWindowIcon};
     auto window = std::make_unique<platform::Window>(look);
     platform::Name(*window, "frmType");
     return window;

@@ -32,6 +32,10 @@
 struct AboutBox;
 class ResultKeeper;
 
+// The main window's outer size in twips, as its layout gives it.
+inline constexpr int kMainWindowWidth = 9465;
+inline constexpr int kMainWindowHeight = 6690;
+
 // The activity last chosen, kept as its 16-bit menu index: 0 Learn Keyboard, 1 Keyboard
 // Practice, 2 Character Drill, 3 Word Drill, 4 Timed Drill.
 struct ModeState {

@@ -1,9 +1,13 @@
 #include "app/program.h"
 
+#include "platform/screen_scale.h"
+
 Program::Program() = default;
 
 // The main window goes first: it points at the About box and the settings.
 Program::~Program() {
     main.reset();
     about.reset();
+    // The next run in this process starts from the layout's own size, as a new process does.
+    platform::SetScreenScale(platform::kSmallestScale);
 }

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "app/start_options.h"
+#include "app/window_scale.h"
 
 struct Program {
     Program();
@@ -18,6 +19,7 @@ struct Program {
 
     StartOptions options;      // as the command line asked
     ProgramSettings settings;  // with the run's folders (app/folders)
+    WindowScale scale;         // app/window_scale: how large both windows are drawn
     std::unique_ptr<AboutBox> about;
     std::unique_ptr<MainWindow> main;
     std::function<void(Program&)> loadMainWindow;  // builds, binds and loads `main`

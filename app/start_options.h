@@ -2,4 +2,7 @@
 // default is the program as it starts with no argument.
 #pragma once
 
-struct StartOptions {};
+struct StartOptions {
+    double scale = 0;         // --scale N: 1 to 4 in quarters; 0: the remembered choice or the fit
+    bool fullScreen = false;  // --full-screen: the main window full screen from the start
+};

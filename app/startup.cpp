@@ -9,6 +9,7 @@
 
 #include "app/events.h"
 #include "app/lifecycle.h"
+#include "app/window_scale.h"
 #include "platform/control.h"
 #include "platform/fonts.h"
 #include "progress/progress.h"
@@ -48,7 +49,9 @@ void LoadMainWindow(Program& program) {
     w.about = program.about.get();
     BindMainWindowEvents(program);
     AttachProgress(w, HistoryFolder(program));
-    if (InitMainWindow(w)) platform::Show(*w.frmType);
+    if (!InitMainWindow(w)) return;
+    platform::Show(*w.frmType);
+    ShowMainWindowAsChosen(program);
 }
 
 }  // namespace
@@ -62,6 +65,8 @@ std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder,
     PrepareApplication();
     auto program = std::make_unique<Program>();
     program->options = options;
+    // Before the first window is built, so both are built at the scale they open at.
+    ChooseStartScale(*program, FindProgramFolders(folder).settings);
     program->about = std::make_unique<AboutBox>();
     BindAboutBoxEvents(*program);
     program->loadMainWindow = LoadMainWindow;

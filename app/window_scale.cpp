@@ -1,0 +1,151 @@
+// The scale policy: which scale a run starts at, what each of the parent's keys does, and
+// the small file that remembers the choice. The platform layer does the drawing.
+#include "app/window_scale.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <charconv>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+#include "app/main_window.h"
+#include "app/program.h"
+#include "platform/files.h"
+#include "platform/screen_scale.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr double kRoomShare = 0.9;     // of the work area, so the window never fills it
+constexpr int kRememberedLength = 16;  // characters read at most: "2.25" and a line end
+
+// The main window in the layout's pixels, the same at every scale.
+constexpr int kMainWidth = kMainWindowWidth / platform::kTwipsPerPixel;
+constexpr int kMainHeight = kMainWindowHeight / platform::kTwipsPerPixel;
+
+// The window whose screen decides: the main window once it is on the screen, else the About
+// box; before either is shown, the primary screen.
+const QWidget* DecidingWindow(const Program& program) {
+    if (program.main && !program.main->frmType->isHidden()) return program.main->frmType.get();
+    if (program.about) return program.about->frmAbout.get();
+    return nullptr;
+}
+
+QRect WorkAreaFor(const Program& program) {
+    if (const QWidget* window = DecidingWindow(program)) return platform::WorkArea(*window);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+double FittingScale(const Program& program) {
+    const QRect work = WorkAreaFor(program);
+    return platform::LargestFittingScale(kMainWidth, kMainHeight, work.width() * kRoomShare,
+                                         work.height() * kRoomShare);
+}
+
+double FullScreenScale(const Program& program) {
+    const QRect screen = platform::ScreenArea(*program.main->frmType);
+    return platform::LargestFittingScale(kMainWidth, kMainHeight, screen.width(), screen.height());
+}
+
+bool MainWindowShown(const Program& program) {
+    return program.main && program.main->startup.loaded && !program.main->frmType->isHidden();
+}
+
+// A number from 1 to 4 on the file's first line; 0 when there is none, or it is anything
+// else, so a damaged file only means the fit.
+double ReadRememberedScale(const std::filesystem::path& file) {
+    std::ifstream in;
+    std::string problem;
+    if (!platform::OpenForReading(file.string(), in, problem)) return 0;
+    char text[kRememberedLength + 1] = {};
+    in.read(text, kRememberedLength);
+    const std::string_view read(text, static_cast<std::size_t>(in.gcount()));
+    const std::string_view line = read.substr(0, read.find_first_of("\r\n"));
+    double value = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+    if (error != std::errc() || end != line.data() + line.size()) return 0;
+    if (!(value >= platform::kSmallestScale && value <= platform::kLargestScale)) return 0;
+    return platform::ToScaleStep(value);
+}
+
+// The choice is a convenience: when it cannot be kept, the run goes on at it and says so
+// on the console only, rather than interrupt a child with a message box.
+void Remember(const WindowScale& scale) {
+    std::string problem;
+    if (scale.chosen == 0) {
+        std::error_code ignored;
+        std::filesystem::remove(scale.rememberedFile, ignored);
+        return;
+    }
+    char text[kRememberedLength] = {};
+    const auto result = std::to_chars(text, text + sizeof(text) - 1, scale.chosen);
+    *result.ptr = '\n';
+    const std::string contents(text, result.ptr + 1);
+    if (!platform::ReplaceFile(scale.rememberedFile.string(), contents, problem)) {
+        qWarning("Plinkety could not remember the window size in %s, because %s.",
+                 qPrintable(QString::fromStdString(scale.rememberedFile.string())),
+                 problem.c_str());
+    }
+}
+
+// Both windows at the scale the state asks for, each keeping its centre.
+void Apply(Program& program) {
+    const bool fullScreen = program.scale.fullScreen && MainWindowShown(program);
+    const double windowed = program.scale.chosen > 0 ? program.scale.chosen : FittingScale(program);
+    platform::SetScreenScale(fullScreen ? FullScreenScale(program) : windowed);
+    if (program.about) program.about->frmAbout->FollowScreenScale();
+    if (program.main) program.main->frmType->SetFullScreen(fullScreen);
+}
+
+void Step(Program& program, double by) {
+    if (program.scale.fullScreen) return;  // full screen already has the largest that fits
+    program.scale.chosen = platform::ToScaleStep(platform::ScreenScale() + by);
+    Remember(program.scale);
+    Apply(program);
+}
+
+}  // namespace
+
+void ChooseStartScale(Program& program, const std::filesystem::path& settingsFolder) {
+    const StartOptions& options = program.options;
+    WindowScale& scale = program.scale;
+    scale.rememberedFile = settingsFolder / kRememberedScaleFile;
+    scale.chosen = options.scale > 0 ? platform::ToScaleStep(options.scale)
+                                     : ReadRememberedScale(scale.rememberedFile);
+    scale.fullScreen = options.fullScreen;
+    platform::SetScreenScale(scale.chosen > 0 ? scale.chosen : FittingScale(program));
+    Program* p = &program;
+    scale.keys = std::make_unique<platform::ScaleKeyWatch>(
+        [p](platform::ScaleKey key) { HandleScaleKey(*p, key); });
+}
+
+void HandleScaleKey(Program& program, platform::ScaleKey key) {
+    WindowScale& scale = program.scale;
+    switch (key) {
+        case platform::ScaleKey::kLarger:
+            return Step(program, platform::kScaleStep);
+        case platform::ScaleKey::kSmaller:
+            return Step(program, -platform::kScaleStep);
+        case platform::ScaleKey::kFit:
+            if (scale.fullScreen) return;
+            scale.chosen = 0;
+            Remember(scale);
+            return Apply(program);
+        case platform::ScaleKey::kFullScreen:
+            scale.fullScreen = !scale.fullScreen;
+            return Apply(program);
+        case platform::ScaleKey::kLeaveFullScreen:
+            if (!scale.fullScreen) return;
+            scale.fullScreen = false;
+            return Apply(program);
+        case platform::ScaleKey::kNone:
+            return;
+    }
+}
+
+void ShowMainWindowAsChosen(Program& program) {
+    if (program.scale.fullScreen) Apply(program);
+}

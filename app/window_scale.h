@@ -1,0 +1,33 @@
+// How large the two windows are drawn. At start the scale is the parent's: --scale, or the
+// choice the Ctrl keys left last time; otherwise the largest quarter step at which the main
+// window fits within 90 % of the screen's work area. Ctrl+plus and Ctrl+minus change it by a
+// quarter and remember it, Ctrl+0 goes back to the fit and forgets; F11 (or --full-screen)
+// shows the main window full screen at the largest step that fits the whole screen, and F11
+// or Escape returns. Both windows always share the one scale. None of this touches an
+// activity: the keys never reach the typing handler, and every twip stays as it was.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/scale_keys.h"
+
+struct Program;
+
+struct WindowScale {
+    double chosen = 0;                     // the parent's scale; 0: the fit
+    bool fullScreen = false;               // the main window full screen (once it is shown)
+    std::filesystem::path rememberedFile;  // the Ctrl keys' choice between runs
+    std::unique_ptr<platform::ScaleKeyWatch> keys;
+};
+
+// The name of the small file of our own, in the settings folder, never plinkety.ini.
+inline constexpr const char* kRememberedScaleFile = "window-scale";
+
+// Before the first window is built, so it is built at its scale, from the command line's
+// options (program.options) and the remembered choice; watches the parent's keys.
+void ChooseStartScale(Program& program, const std::filesystem::path& settingsFolder);
+void HandleScaleKey(Program& program, platform::ScaleKey key);
+// Once the main window is shown: full screen when that was asked for at start.
+void ShowMainWindowAsChosen(Program& program);
