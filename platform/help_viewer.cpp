@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPushButton>
 #include <QString>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -84,11 +85,37 @@ void HelpViewer::ShowContents(const std::string& path) {
         layout->setContentsMargins(0, 0, 0, 0);
         browser_ = new HelpBrowser(window_.get());
         layout->addWidget(browser_);
+        AddTopLink();
     }
     browser_->setMarkdown(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void HelpViewer::SetTopLink(const std::string& caption, const std::string& name,
+                            std::function<void()> onClick) {
+    link_ = {caption, name, std::move(onClick)};
+    AddTopLink();
+}
+
+// Above the browser, so the help text itself is shown exactly as written.
+void HelpViewer::AddTopLink() {
+    if (!window_ || link_.name.empty() ||
+        window_->findChild<QWidget*>(QString::fromStdString(link_.name))) {
+        return;
+    }
+    auto* button = new QPushButton(QString::fromStdString(link_.caption), window_.get());
+    button->setObjectName(QString::fromStdString(link_.name));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        "QPushButton { color: rgb(0, 0, 200); text-decoration: underline;"
+        " text-align: left; padding: 6px 10px; border: none; }");
+    QObject::connect(button, &QPushButton::clicked, window_.get(), [this] {
+        if (link_.onClick) link_.onClick();
+    });
+    static_cast<QVBoxLayout*>(window_->layout())->insertWidget(0, button);
 }
 
 QWidget* HelpViewer::window() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,18 @@ class HelpViewer {
     ~HelpViewer();
     void ShowContents(const std::string& path);
     QWidget* window() const;
+    // A link above the help text, a button of its own named `name`; the text is not touched.
+    void SetTopLink(const std::string& caption, const std::string& name,
+                    std::function<void()> onClick);
 
   private:
+    void AddTopLink();
+
+    struct TopLink {
+        std::string caption;
+        std::string name;
+        std::function<void()> onClick;
+    } link_;
     std::unique_ptr<QWidget> window_;
     QTextBrowser* browser_ = nullptr;
 };

@@ -10,10 +10,15 @@
 
 namespace progress {
 class HistoryKeeper;
-}
+class ProgressWindow;
+}  // namespace progress
 
 // `historyFolder` holds progress.sqlite.
 void AttachProgress(MainWindow& w, const std::filesystem::path& historyFolder);
 
-// The history attached to `w`, or nullptr.
+// Shows "Your progress", read afresh: Ctrl+P in the main window, the link atop the help.
+void OpenProgressWindow(MainWindow& w);
+
+// The history attached to `w`, and its window once it has been shown; nullptr otherwise.
 progress::HistoryKeeper* HistoryOf(MainWindow& w);
+progress::ProgressWindow* ProgressWindowOf(MainWindow& w);

@@ -42,6 +42,7 @@ class ChildAtTheKeyboard {
     void TimedAttempt(const std::string& text, std::int32_t elapsedMs);
     QString SpeedShown();
 
+    FakeClock& ticks() { return clock_; }
     // The wall clock the history stamps rows with.
     void SetDay(std::int64_t atMs) { nowMs_ = atMs; }
 

@@ -1,0 +1,34 @@
+// The on-screen keyboard as the child knows it, taken from the main window once: each key's
+// place (twips) and face, and which key types each character. The heat map draws this, so the
+// picture is the same keyboard, key for key. Plain data: no widget is kept.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "platform/geometry.h"
+
+namespace progress {
+
+inline constexpr int kSpaceBar = 0;  // the space bar, beside cmdKey(52..99)
+
+struct KeyFace {
+    int button = 0;  // cmdKey index, or kSpaceBar
+    platform::TwipRect place;
+    std::string caption;
+};
+
+struct KeyboardPicture {
+    std::vector<KeyFace> faces;
+    int width = 0;  // twips: the keyboard's own area
+    int height = 0;
+};
+
+KeyboardPicture TakeKeyboardPicture(const MainWindow& w);
+
+// The key that types `code` (13 Enter, 32 the space bar, a character or its shifted form);
+// -1 for a code the keyboard has no key for.
+int KeyOf(const KeyTables& keys, int code);
+
+}  // namespace progress

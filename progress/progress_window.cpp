@@ -1,0 +1,152 @@
+#include "progress/progress_window.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "platform/fonts.h"
+#include "platform/message_box.h"
+#include "progress/history_clock.h"
+#include "progress/pdf_report.h"
+#include "progress/report_painting.h"
+
+namespace progress {
+
+namespace {
+
+constexpr const char* kTitle = "Your progress";
+
+class SpeedChartView : public QWidget {
+  public:
+    SpeedChartView(QWidget* parent, const ProgressReport& report)
+        : QWidget(parent), report_(report) {
+        setObjectName("speedChart");
+        setMinimumSize(720, 250);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintSpeedChart(painter, rect(), report_);
+    }
+
+  private:
+    const ProgressReport& report_;
+};
+
+class KeyHeatMapView : public QWidget {
+  public:
+    KeyHeatMapView(QWidget* parent, const KeyboardPicture& picture,
+                   const std::map<int, double>& trouble)
+        : QWidget(parent), picture_(picture), trouble_(trouble) {
+        setObjectName("keyHeatMap");
+        setMinimumSize(720, 230);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintKeyHeatMap(painter, rect(), picture_, trouble_);
+    }
+
+  private:
+    const KeyboardPicture& picture_;
+    const std::map<int, double>& trouble_;
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const platform::FontSpec& font) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setFont(platform::MakeFont(font));
+    return label;
+}
+
+QString SuggestedPdfName() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return folder + "/Plinkety progress " + QString::fromStdString(LocalDay(NowMs())) + ".pdf";
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(HistoryKeeper& history, const MainWindow& w)
+    : history_(history), keys_(w.keys), keyboard_(TakeKeyboardPicture(w)) {
+    Build();
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::Build() {
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName("progressWindow");
+    window_->setWindowTitle(kTitle);
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 225));
+    window_->setPalette(palette);
+    window_->setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(window_.get());
+    auto* heading = MakeLabel(window_.get(), "progressTitle", {"Comic Sans MS", 20, true, false});
+    heading->setText(kTitle);
+    layout->addWidget(heading);
+    problemLabel_ = MakeLabel(window_.get(), "progressProblem", {"MS Sans Serif", 9, false, false});
+    problemLabel_->setStyleSheet("color: rgb(150, 0, 0);");
+    layout->addWidget(problemLabel_);
+    chart_ = new SpeedChartView(window_.get(), report_);
+    layout->addWidget(chart_, 1);
+    auto* keysHeading = MakeLabel(window_.get(), "keysTitle", {"Comic Sans MS", 14, true, false});
+    keysHeading->setText("The keys that go wrong");
+    layout->addWidget(keysHeading);
+    heatMap_ = new KeyHeatMapView(window_.get(), keyboard_, trouble_);
+    layout->addWidget(heatMap_, 1);
+    sentenceLabel_ =
+        MakeLabel(window_.get(), "practiseSentence", {"Comic Sans MS", 13, false, false});
+    layout->addWidget(sentenceLabel_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* save = new QPushButton("Save as PDF...", window_.get());
+    save->setObjectName("savePdf");
+    QObject::connect(save, &QPushButton::clicked, window_.get(), [this] { SaveClicked(); });
+    buttons->addWidget(save);
+    layout->addLayout(buttons);
+}
+
+void ProgressWindow::Refresh() {
+    const HistoryContents contents = history_.Contents(problem_);
+    report_ = BuildReport(contents);
+    trouble_ = TroubleByKey(keys_, report_);
+    problemLabel_->setText(QString::fromStdString(problem_));
+    problemLabel_->setVisible(!problem_.empty());
+    sentenceLabel_->setText(QString::fromStdString(report_.sentence));
+    chart_->update();
+    heatMap_->update();
+}
+
+void ProgressWindow::Show() {
+    Refresh();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool ProgressWindow::SavePdf(const std::string& path, std::string& problem) const {
+    return WriteProgressPdf(path, {report_, keyboard_, trouble_, problem_}, problem);
+}
+
+void ProgressWindow::SaveClicked() {
+    const QString path = QFileDialog::getSaveFileName(window_.get(), "Save your progress",
+                                                      SuggestedPdfName(), "PDF (*.pdf)");
+    if (path.isEmpty()) return;
+    std::string problem;
+    if (!SavePdf(path.toStdString(), problem))
+        platform::ShowMessage(window_.get(), problem, kTitle);
+}
+
+}  // namespace progress

@@ -1,0 +1,56 @@
+// The "Your progress" window (objectName "progressWindow"): the speed chart of the three
+// drills, the keyboard with its trouble keys glowing, the sentence naming the keys to practise,
+// what went wrong with the history file if anything did, and a button that saves it all as a
+// PDF. Built when first asked for; each showing reads the history afresh.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "app/main_window.h"
+#include "progress/history_keeper.h"
+#include "progress/keyboard_picture.h"
+#include "progress/progress_report.h"
+
+class QLabel;
+
+namespace progress {
+
+class ProgressWindow {
+  public:
+    ProgressWindow(HistoryKeeper& history, const MainWindow& w);
+    ~ProgressWindow();
+    ProgressWindow(const ProgressWindow&) = delete;
+    ProgressWindow& operator=(const ProgressWindow&) = delete;
+
+    void Show();     // reads the history, then shows and raises the window
+    void Refresh();  // reads the history again and repaints
+    QWidget* window() const { return window_.get(); }
+
+    const ProgressReport& report() const { return report_; }
+    const std::string& problem() const { return problem_; }
+    const KeyboardPicture& keyboard() const { return keyboard_; }
+    const std::map<int, double>& trouble() const { return trouble_; }
+
+    // Writes the report as a PDF; false with `problem` naming the file when it cannot.
+    bool SavePdf(const std::string& path, std::string& problem) const;
+
+  private:
+    void Build();
+    void SaveClicked();
+
+    HistoryKeeper& history_;
+    const KeyTables& keys_;
+    KeyboardPicture keyboard_;
+    ProgressReport report_;
+    std::map<int, double> trouble_;
+    std::string problem_;
+    std::unique_ptr<QWidget> window_;
+    QLabel* problemLabel_ = nullptr;
+    QLabel* sentenceLabel_ = nullptr;
+    QWidget* chart_ = nullptr;
+    QWidget* heatMap_ = nullptr;
+};
+
+}  // namespace progress

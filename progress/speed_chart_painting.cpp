@@ -1,0 +1,163 @@
+// The speed chart: one line per drill through its daily mean speeds, the best result marked
+// with a star and the latest with a ring, and beside the plot each drill's figures in words.
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "progress/history_clock.h"
+#include "progress/report_painting.h"
+
+namespace progress {
+
+namespace {
+
+constexpr double kLegendWidth = 230;
+constexpr double kMargin = 36;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string SeriesFigures(const SpeedSeries& series) {
+    if (series.results == 0) return "nothing yet";
+    return "best " + std::to_string(static_cast<int>(series.best.speed)) + ", latest " +
+           std::to_string(static_cast<int>(series.latest.speed));
+}
+
+std::string AccuracyWords(const SpeedSeries& series) {
+    if (series.accuracy < 0) return series.results == 0 ? "" : "free typing: no keys judged";
+    return std::to_string(static_cast<int>(std::lround(series.accuracy * 100))) + "% of keys right";
+}
+
+void PaintAxes(QPainter& painter, const QRectF& area, const ProgressReport& report) {
+    const QRectF plot = PlotArea(area);
+    painter.setPen(QPen(QColor(160, 160, 160), 1));
+    const double top = ChartTop(report);
+    for (int step = 0; step <= 4; ++step) {
+        const double y = plot.bottom() - plot.height() * step / 4;
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.drawText(QRectF(area.left(), y - 10, kMargin - 6, 20),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(static_cast<int>(top * step / 4)));
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 20), Qt::AlignLeft,
+                     Text(DayLabel(report.firstDay)));
+    if (report.lastDay != report.firstDay) {
+        painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 20), Qt::AlignRight,
+                         Text(DayLabel(report.lastDay)));
+    }
+    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), 18), Qt::AlignLeft,
+                     "words per minute");
+}
+
+void PaintStar(QPainter& painter, const QPointF& centre, double radius) {
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 == 0 ? radius : radius * 0.45;
+        const QPointF corner(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+        if (i == 0) {
+            star.moveTo(corner);
+        } else {
+            star.lineTo(corner);
+        }
+    }
+    star.closeSubpath();
+    painter.drawPath(star);
+}
+
+void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& report,
+                 const SpeedSeries& series) {
+    if (series.points.empty()) return;
+    const QColor colour = SeriesColour(series.mode);
+    QPolygonF line;
+    for (const SpeedPoint& point : series.points) line << ChartPoint(area, report, point);
+    painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
+    painter.setBrush(colour);
+    for (const QPointF& point : line) painter.drawEllipse(point, 3.5, 3.5);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 215, 0));
+    PaintStar(painter, ChartPoint(area, report, series.best), 9);
+    painter.setPen(QPen(colour.darker(130), 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(ChartPoint(area, report, series.latest), 8, 8);
+}
+
+void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& report) {
+    double y = area.top() + 4;
+    const double left = area.right() - kLegendWidth + 12;
+    for (const SpeedSeries& series : report.series) {
+        painter.setPen(QPen(SeriesColour(series.mode), 4));
+        painter.drawLine(QPointF(left, y + 10), QPointF(left + 22, y + 10));
+        painter.setPen(Qt::black);
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.save();
+        painter.setFont(bold);
+        painter.drawText(QPointF(left + 30, y + 15), Text(series.name));
+        painter.restore();
+        painter.drawText(QPointF(left + 30, y + 33), Text(SeriesFigures(series)));
+        painter.drawText(QPointF(left + 30, y + 50), Text(AccuracyWords(series)));
+        y += 66;
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 215, 0));
+    PaintStar(painter, QPointF(left + 11, y + 8), 7);
+    painter.drawText(QPointF(left + 30, y + 13), "best");
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(left + 100, y + 8), 6, 6);
+    painter.drawText(QPointF(left + 114, y + 13), "latest");
+}
+
+}  // namespace
+
+QColor SeriesColour(int mode) {
+    switch (mode) {
+        case 2:
+            return {30, 100, 220};  // Character Drill: blue
+        case 3:
+            return {20, 150, 60};  // Word Drill: green
+        default:
+            return {150, 50, 170};  // Timed Drill: purple
+    }
+}
+
+QRectF PlotArea(const QRectF& area) {
+    return QRectF(area.left() + kMargin, area.top() + 22,
+                  area.width() - kMargin - kLegendWidth - 12, area.height() - 22 - 26);
+}
+
+double ChartTop(const ProgressReport& report) {
+    double highest = 0;
+    for (const SpeedSeries& series : report.series) {
+        for (const SpeedPoint& point : series.points) highest = std::max(highest, point.speed);
+        if (series.results > 0) highest = std::max(highest, series.best.speed);
+    }
+    return std::max(20.0, std::ceil(highest / 20) * 20);
+}
+
+QPointF ChartPoint(const QRectF& area, const ProgressReport& report, const SpeedPoint& point) {
+    const QRectF plot = PlotArea(area);
+    const int span = report.lastDay - report.firstDay;
+    const double x = span == 0 ? plot.center().x()
+                               : plot.left() + plot.width() * (point.day - report.firstDay) / span;
+    const double y = plot.bottom() - plot.height() * point.speed / ChartTop(report);
+    return {x, y};
+}
+
+void PaintSpeedChart(QPainter& painter, const QRectF& area, const ProgressReport& report) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, Qt::white);
+    PaintAxes(painter, area, report);
+    for (const SpeedSeries& series : report.series) PaintSeries(painter, area, report, series);
+    PaintLegend(painter, area, report);
+    painter.restore();
+}
+
+}  // namespace progress

@@ -1,0 +1,16 @@
+// A year of daily typing as a history file holds it, made up the same way every time: each
+// day twenty Character Drill lines, ten Word Drill lines and five timed attempts, speeds that
+// climb through the year, and wrong keys gathered on a few keys. For the progress window's
+// test and its benchmark.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+struct YearOfTyping {
+    int results = 0;
+    int wrongKeys = 0;
+};
+
+// Writes the year into `folder`/progress.sqlite, ending on the day of `lastDayMs`.
+YearOfTyping WriteYearOfTyping(const std::filesystem::path& folder, std::int64_t lastDayMs);
