@@ -3,14 +3,9 @@
 #include <cstdlib>
 
 #include "platform/control.h"
+#include "platform/vocabulary.h"
 
 namespace progress {
-
-namespace {
-
-constexpr int kEnterKey = 87;
-
-}  // namespace
 
 KeyboardPicture TakeKeyboardPicture(const MainWindow& w) {
     KeyboardPicture picture;
@@ -29,9 +24,9 @@ KeyboardPicture TakeKeyboardPicture(const MainWindow& w) {
 }
 
 int KeyOf(const KeyTables& keys, int code) {
-    if (code == 13) return kEnterKey;
-    if (code == 32) return kSpaceBar;
-    if (code < 33 || code > 126) return -1;
+    if (code == key::kEnter) return key::kEnterButton;
+    if (code == key::kSpace) return kSpaceBar;
+    if (code <= key::kSpace || code > 126) return -1;
     const int row = std::abs(keys.keyPlace(code, 1));
     const int place = std::abs(keys.keyPlace(code, 2));
     if (row < 1 || row > 4 || place < 1 || place > 12) return -1;

@@ -17,7 +17,8 @@ struct DaySum {
     int count = 0;
 };
 
-SpeedSeries SeriesOf(const HistoryContents& contents, int mode, const char* name) {
+SpeedSeries SeriesOf(const HistoryContents& contents, Activity activity, const char* name) {
+    const int16_t mode = ModeOfActivity(activity);
     SpeedSeries series;
     series.mode = mode;
     series.name = name;
@@ -113,8 +114,9 @@ std::string PractiseSentence(const std::vector<KeyTrouble>& practise, bool anyRe
 
 ProgressReport BuildReport(const HistoryContents& contents) {
     ProgressReport report;
-    report.series = {SeriesOf(contents, 2, "Character Drill"), SeriesOf(contents, 3, "Word Drill"),
-                     SeriesOf(contents, 4, "Timed Drill")};
+    report.series = {SeriesOf(contents, Activity::kCharacterDrill, "Character Drill"),
+                     SeriesOf(contents, Activity::kWordDrill, "Word Drill"),
+                     SeriesOf(contents, Activity::kTimedDrill, "Timed Drill")};
     bool any = false;
     for (const SpeedSeries& series : report.series) {
         for (const SpeedPoint& point : series.points) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/vocabulary.h"
 #include "progress/history_clock.h"
 #include "progress/report_painting.h"
 
@@ -117,13 +118,13 @@ void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& re
 }  // namespace
 
 QColor SeriesColour(int mode) {
-    switch (mode) {
-        case 2:
-            return {30, 100, 220};  // Character Drill: blue
-        case 3:
-            return {20, 150, 60};  // Word Drill: green
+    switch (ActivityOfMode(static_cast<int16_t>(mode))) {
+        case Activity::kCharacterDrill:
+            return {30, 100, 220};  // blue
+        case Activity::kWordDrill:
+            return {20, 150, 60};  // green
         default:
-            return {150, 50, 170};  // Timed Drill: purple
+            return {150, 50, 170};  // the Timed Drill: purple
     }
 }
 
