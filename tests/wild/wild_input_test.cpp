@@ -1,12 +1,14 @@
 // Twenty thousand random key presses and clicks from a fixed seed on the running program, with
-// every message box answered as it comes. After each event nothing may have crashed or hung,
-// and the program's own invariants must hold. Run again under AddressSanitizer and
-// UndefinedBehaviorSanitizer by tools/extra-checks, where memory misuse shows too.
+// every message box answered as it comes (WILD_SEED and WILD_EVENTS choose another run). After each
+// event nothing may have crashed or hung, and the program's own invariants must hold. Run again
+// under AddressSanitizer and UndefinedBehaviorSanitizer by tools/extra-checks, where memory misuse
+// shows too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <iostream>
 #include <memory>
@@ -23,13 +25,12 @@
 #include "tests/support/watchdog.h"
 #include "tests/wild/invariants.h"
 #include "tests/wild/random_child.h"
+#include "tests/wild/wild_run.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::uint32_t kSeed = 20261222;
-constexpr int kEvents = 20'000;
 // Far above the slowest event (a fanfare played to its end, a message box answered), also
 // under the sanitizers; far below what a child would take for a hang.
 constexpr auto kEventLimit = 5s;
@@ -85,6 +86,11 @@ struct Reached {
 };
 
 TEST(WildInput, TwentyThousandRandomEventsBreakNothing) {
+    WildRun run;
+    std::string problem;
+    ASSERT_TRUE(ReadWildRun(std::getenv("WILD_SEED"), std::getenv("WILD_EVENTS"), run, problem))
+        << problem;
+    std::cout << DescribeWildRun(run) << std::endl;
     ProgramFolder folder;
     folder.Write("tada.wav", ShortWav());
     folder.Write("uhoh.wav", ShortWav());
@@ -97,18 +103,18 @@ TEST(WildInput, TwentyThousandRandomEventsBreakNothing) {
     ASSERT_NE(program->main, nullptr);
     MainWindow& w = *program->main;
     // The program seeded its chance from the time of day; the run must depend on the seed alone.
-    SeedRandom(kSeed);
+    SeedRandom(run.seed);
 
     Watchdog watchdog(kEventLimit, "the first event");
-    RandomChild child(*program, kSeed);
+    RandomChild child(*program, run.seed);
     int event = 0;
     child.announce = [&](const std::string& what) {
         watchdog.Rearm("event " + std::to_string(event) + ", " + what + ", seed " +
-                       std::to_string(kSeed));
+                       std::to_string(run.seed));
     };
     std::deque<std::string> recent;
     Reached reached;
-    for (event = 1; event <= kEvents; ++event) {
+    for (event = 1; event <= run.events; ++event) {
         const bool speedWasShown = w.fraSpeed->isVisible();
         const bool practiceOkWasShown = w.cmdOKPractice->isVisible();
         const int pressesBefore = w.input.pressCount;
@@ -122,7 +128,7 @@ TEST(WildInput, TwentyThousandRandomEventsBreakNothing) {
             << Lines(recent);
         const std::vector<std::string> broken = BrokenInvariants(w);
         ASSERT_TRUE(broken.empty())
-            << broken.front() << " (seed " << kSeed << ")\nthe display shows:\n"
+            << broken.front() << " (seed " << run.seed << ")\nthe display shows:\n"
             << Printed(w.picDisplay).toStdString() << "\nthe events before:\n"
             << Lines(recent);
     }
@@ -130,9 +136,12 @@ TEST(WildInput, TwentyThousandRandomEventsBreakNothing) {
               << "; lines and timed attempts finished: " << reached.linesAndAttemptsFinished
               << "; key steps completed: " << reached.keyStepsCompleted
               << "; Shift messages: " << reached.shiftMessages << "\n";
-    // A run that never got anywhere would prove little.
-    EXPECT_GT(reached.linesAndAttemptsFinished, 0);
-    EXPECT_GT(reached.keyStepsCompleted, 0);
+    // A run that never got anywhere would prove little; a shorter one asked for, to replay a
+    // failure, may end before a line does.
+    if (run.events >= WildRun{}.events) {
+        EXPECT_GT(reached.linesAndAttemptsFinished, 0);
+        EXPECT_GT(reached.keyStepsCompleted, 0);
+    }
 }
 
 }  // namespace
