@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -107,9 +108,10 @@ TEST(LoadSettings, RefusesABadFileNamingItAndSettingNothing) {
 }
 
 TEST(LoadSettings, SaysWhenReadingIsRefused) {
+    if (RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
     ProgramFolder folder;
     fs::permissions(folder.File(kSettingsFileName), fs::perms::none);
-    if (::access(folder.File(kSettingsFileName).c_str(), R_OK) == 0) GTEST_SKIP() << "root";
+    ASSERT_NE(::access(folder.File(kSettingsFileName).c_str(), R_OK), 0);
     ProgramSettings settings = MarkedSettings(folder.path());
     std::string problem;
     EXPECT_FALSE(LoadSettings(settings, problem));

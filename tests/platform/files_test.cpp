@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/program_folder.h"
 
@@ -35,7 +36,7 @@ std::vector<std::string> Names(const fs::path& folder) {
     return names;
 }
 
-// Permissions stop nobody who runs as root; such a test has nothing to show then.
+// Permissions stop nobody who runs as root; such a test runs as an ordinary user then.
 bool PermissionsHold(const fs::path& path, int mode) {
     return ::access(path.c_str(), mode) != 0;
 }
@@ -82,10 +83,11 @@ TEST(ReadWholeFile, SaysWhyItCannotRead) {
 }
 
 TEST(ReadWholeFile, SaysWhenPermissionIsRefused) {
+    if (RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
     ProgramFolder folder;
     folder.Write("locked.wav", "RIFF");
     fs::permissions(folder.File("locked.wav"), fs::perms::none);
-    if (!PermissionsHold(folder.File("locked.wav"), R_OK)) GTEST_SKIP() << "running as root";
+    ASSERT_TRUE(PermissionsHold(folder.File("locked.wav"), R_OK));
     std::string contents, problem;
     EXPECT_FALSE(platform::ReadWholeFile(folder.File("locked.wav").string(), contents, problem));
     EXPECT_EQ(problem, "could not be read: permission was refused");
@@ -185,13 +187,14 @@ TEST(ReplaceFile, KeepsTheOldFileWholeWhenTheDiskFillsUp) {
 }
 
 TEST(ReplaceFile, KeepsTheOldFileWhenTheFolderRefusesWriting) {
+    if (RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
     ProgramFolder scratch;
     const fs::path folder = scratch.File("saves");
     fs::create_directory(folder);
     const std::string path = (folder / "plinkety.ini").string();
     std::ofstream(path, std::ios::binary) << "1,0,0,0,0\r\n";
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (!PermissionsHold(folder, W_OK)) GTEST_SKIP() << "running as root";
+    ASSERT_TRUE(PermissionsHold(folder, W_OK));
     std::string problem;
     const bool replaced = platform::ReplaceFile(path, "0,0,0,0,0\r\n", problem);
     fs::permissions(folder, fs::perms::owner_all);

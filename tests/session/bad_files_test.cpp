@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "tests/session/file_damage.h"
 #include "tests/session/program_run.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/controls.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/watchdog.h"
@@ -271,10 +272,10 @@ void BadFile::ExpectHelp(bool saysSo) {
 TEST_P(BadFile, GivesWhatTheProgramPromises) {
     const Case& c = GetParam();
     Watchdog limit(kCaseLimit, c.name);
+    if (c.damage == Damage::kUnreadable && RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
     DamageFile(folder, c.file, c.damage, c.keep);
-    if (c.damage == Damage::kUnreadable && ReadableAnyway(File())) {
-        GTEST_SKIP() << "running as root: permissions do not stop reading";
-    }
+    ASSERT_FALSE(c.damage == Damage::kUnreadable && ReadableAnyway(File()))
+        << "the locked file can still be read";
     switch (c.promise) {
         case Promise::kNoStart:
             return ExpectNoStart();
@@ -369,7 +370,7 @@ struct ExitCase {
     const char* name;
     void (*spoil)(const ProgramFolder&);  // done after start-up, before Exit
     rlim_t fileSizeLimit;                 // during the Exit; 0: none
-    bool needsPermissions;                // the spoiling means nothing to root
+    bool needsPermissions;                // the spoiling means nothing to root: run as nobody
     const char* saying;
 };
 
@@ -392,6 +393,7 @@ class FailedExit : public testing::TestWithParam<ExitCase>, public ProgramRun {}
 TEST_P(FailedExit, SaysSoEndsAndKeepsTheOldFileWhole) {
     const ExitCase& c = GetParam();
     Watchdog limit(kCaseLimit, c.name);
+    if (c.needsPermissions && RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
     const std::string old = "1,0,0,0,0\r\n";
     folder.Write(kSettings, old);
     ASSERT_NO_FATAL_FAILURE(StartToMenu());
@@ -401,9 +403,8 @@ TEST_P(FailedExit, SaysSoEndsAndKeepsTheOldFileWhole) {
     ClickOn("cmdStop(1)");
     const std::set<std::string> before = FolderListing(folder.path());
     if (c.spoil != nullptr) c.spoil(folder);
-    if (c.needsPermissions && ::access(folder.path().c_str(), W_OK) == 0) {
-        GTEST_SKIP() << "running as root: permissions do not stop writing";
-    }
+    ASSERT_FALSE(c.needsPermissions && ::access(folder.path().c_str(), W_OK) == 0)
+        << "the folder can still be written";
     const int status = RunInEventLoop([this, &c] {
         std::unique_ptr<FileSizeLimit> limited;
         // The program must survive the write past the limit on its own, as it runs.

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/as_ordinary_user.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,7 +27,7 @@ ProgramFolder::ProgramFolder() {
     std::string name = (fs::temp_directory_path() / "plinkety-test-XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
     path_ = name;
-    for (const auto& entry : fs::directory_iterator(fs::path(PLINKETY_SOURCE_DIR) / "data")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(TestSourceFolder()) / "data")) {
         fs::copy_file(entry.path(), path_ / entry.path().filename());
     }
 }
@@ -50,9 +52,9 @@ void ProgramFolder::Remove(const std::string& name) const {
 }
 
 std::string ShippedFile(const std::string& name) {
-    return ReadBytes(fs::path(PLINKETY_SOURCE_DIR) / "data" / name);
+    return ReadBytes(fs::path(TestSourceFolder()) / "data" / name);
 }
 
 std::string Fixture(const std::string& name) {
-    return ReadBytes(fs::path(PLINKETY_SOURCE_DIR) / "tests" / "fixtures" / name);
+    return ReadBytes(fs::path(TestSourceFolder()) / "tests" / "fixtures" / name);
 }
