@@ -4,7 +4,6 @@
 #include "app/startup.h"
 
 #include <QApplication>
-#include <QStyle>
 #include <csignal>
 
 #include "app/events.h"
@@ -12,6 +11,7 @@
 #include "app/window_scale.h"
 #include "platform/control.h"
 #include "platform/fonts.h"
+#include "platform/scaled_style.h"
 #include "progress/progress.h"
 
 // The pictures are compiled into this static library, whose resource table the linker would
@@ -25,8 +25,8 @@ namespace {
 void PrepareApplication() {
     RegisterPictures();
     platform::RegisterFontSubstitutions();
-    // The same look on every desktop; set once, as a second set would repolish every widget.
-    if (QApplication::style()->name() != QLatin1String("fusion")) QApplication::setStyle("Fusion");
+    // The same look on every desktop, Fusion, with its sizes at the screen scale.
+    platform::UseScaledStyle();
     // The program ends its event loop itself: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // Under a file size limit a write past it would end the program silently with the new

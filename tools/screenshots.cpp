@@ -152,6 +152,12 @@ int HalfWay(const QString& line) {
     return i;
 }
 
+// The parent's Ctrl+plus or Ctrl+minus, a quarter of the size each.
+void Rescale(QWidget* window, Qt::Key key, int times) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(window, key, Qt::ControlModifier);
+    Settle();
+}
+
 void Drills(Tour& tour) {
     QWidget* w = tour.Main();
     ClickOn(w, "cmdMenu(2)");
@@ -160,6 +166,9 @@ void Drills(Tour& tour) {
     const QString characters = StartDrillLine(tour);
     Type(w, characters.left(HalfWay(characters)));
     Shot(tour, w, "character-drill.png");
+    Rescale(w, Qt::Key_Plus, 4);  // twice the size, as on a 1920 x 1080 screen
+    Shot(tour, w, "character-drill-scale-2.png");
+    Rescale(w, Qt::Key_Minus, 4);
     ClickOn(w, "cmdStop(1)");
 
     ClickOn(w, "cmdMenu(3)");
@@ -233,7 +242,10 @@ int main(int argc, char** argv) {
     }
     SetTickSource([] { return clockNow += 10; });
 
-    Tour tour{QString::fromLocal8Bit(argv[1]), StartProgram(folder.path().toStdString())};
+    // The layout's own size, whatever the screen, so the pictures match from run to run.
+    StartOptions options;
+    options.scale = 1;
+    Tour tour{QString::fromLocal8Bit(argv[1]), StartProgram(folder.path().toStdString(), options)};
     if (!tour.program) return 1;
     int status = 0;
     QTimer::singleShot(0, [&] {

@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTest>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "platform/buttons.h"
+#include "platform/check_box.h"
 #include "platform/control.h"
 #include "platform/drawing_area.h"
 #include "platform/fonts.h"
 #include "platform/frame.h"
 #include "platform/scale_keys.h"
+#include "platform/scaled_style.h"
 #include "platform/surface.h"
 #include "platform/text_box.h"
 #include "platform/window.h"
@@ -243,6 +248,26 @@ TEST(ScaleKeys, AreTakenBeforeTheProgramsControlsAndLeftToOtherWindows) {
     ShowActive(other);
     QTest::keyClick(&other, Qt::Key_F11);
     EXPECT_EQ(seen.size(), 9u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScaledStyle, GrowsTheStylesSizesInTheProgramsWindowsOnly) {
+    platform::UseScaledStyle();
+    platform::Window window({"Style", 6000, 4000, platform::colours::kLightGrey, ""});
+    auto* inside = new platform::CheckBox(&window, {});
+    QWidget elsewhere;
+    auto* outside = new QCheckBox(&elsewhere);
+    const QStyle* style = QApplication::style();
+    const int square = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inside);
+    ASSERT_EQ(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, outside), square);
+
+    platform::SetScreenScale(2);
+    EXPECT_EQ(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inside), 2 * square);
+    EXPECT_EQ(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, outside), square);
+    platform::SetScreenScale(1);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// The Fusion style with its sizes at the screen scale inside the program's own windows: the
+// check box's square, the gap beside it, a scroll bar's width and the frames of fields grow
+// with everything else. Other windows (a message box, the help viewer) keep Qt's sizes.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace platform {
+
+class ScaledStyle : public QProxyStyle {
+    Q_OBJECT
+  public:
+    ScaledStyle();
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+};
+
+// The application's style, once: a second set would repolish every widget.
+void UseScaledStyle();
+
+}  // namespace platform
