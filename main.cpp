@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
     // Qt sees only the program's name: every argument was ours, and none is Qt's to read.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // The window's class on X11 and its id on Wayland name the menu entry, so the desktop
+    // shows the entry's icon for the running window.
     QApplication::setApplicationName("plinkety");
+    QGuiApplication::setDesktopFileName("example.pebblepuffin.plinkety");
     const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdString());
     auto program = StartProgram(folder, line.options);
     if (!program) return 1;

@@ -5,12 +5,14 @@
 // to itself.
 #include <gtest/gtest.h>
 
+#include <QTextBrowser>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/startup.h"
+#include "platform/help_viewer.h"
 #include "tests/support/controls.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
@@ -107,6 +109,20 @@ TEST_F(InstalledRun, ExitWritesTheUsersOwnFileAndTheNextRunReadsIt) {
     program.reset();
     ASSERT_NO_FATAL_FAILURE(Start(install.Bin()));
     EXPECT_EQ(Rows(*program), "11010");
+}
+
+// The sounds, the key layout and the help all come from the install's data folder.
+TEST_F(InstalledRun, ReadsItsDataFromTheInstall) {
+    ASSERT_NO_FATAL_FAILURE(StartToMenu(install.Bin()));
+    EXPECT_TRUE(program->main->frmType->isVisible()) << "key.dat was read";
+    EXPECT_EQ(program->main->startup.dingSound, ScratchInstall::Read(install.Data() / "ding.wav"));
+    EXPECT_EQ(program->main->startup.tadaSound, ScratchInstall::Read(install.Data() / "tada.wav"));
+    Click(Find(program->main->frmType.get(), "cmdHelp(0)"));
+    ASSERT_NE(program->main->helpViewer, nullptr);
+    auto* text = program->main->helpViewer->window()->findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->toPlainText().isEmpty());
+    EXPECT_TRUE(answerer.seen().empty());
 }
 
 struct StartFailureCase {
