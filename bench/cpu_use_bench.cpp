@@ -1,10 +1,15 @@
 // CPU used while the program waits: during the half-second pause after the third right press
-// of a key step (real clock), and while the main window's menu sits idle in the event loop.
-// Reported as a share of one core, for the whole process (the audio device's thread too) and
-// for the UI thread alone.
+// of a key step (real clock), while the main window's menu sits idle in the event loop, and
+// while a drill line waits for its next key after a sound. Reported as a share of one core,
+// for the whole process (the audio device's thread too) and for the UI thread alone; the
+// drill also counts how often any thread of the process woke (context switches).
 #include <QEventLoop>
 #include <QTimer>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "bench/bench_support.h"
 
@@ -16,6 +21,10 @@ constexpr int kPauses = 10;
 constexpr int kQuickPauses = 1;
 constexpr int kIdleSeconds = 5;
 constexpr int kQuickIdleSeconds = 1;
+constexpr int kDrillWaitSeconds = 5;
+constexpr int kQuickDrillWaitSeconds = 2;
+// The sound of the last key has ended and the device has had its quiet second.
+constexpr auto kSoundSettles = std::chrono::milliseconds(1700);
 
 double CpuSeconds(clockid_t clock) {
     timespec now{};
@@ -52,6 +61,65 @@ struct CpuShare {
         state.counters["ui_thread_cpu_percent"] = 100 * uiThread / wall;
     }
 };
+
+// Voluntary and forced context switches of each thread of this process so far, by thread.
+std::map<std::string, long long> WakeupsByThread() {
+    std::map<std::string, long long> wakeups;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.starts_with("voluntary_ctxt_switches:") ||
+                line.starts_with("nonvoluntary_ctxt_switches:")) {
+                wakeups[task.path().filename()] += std::stoll(line.substr(line.find(':') + 1));
+            }
+        }
+    }
+    return wakeups;
+}
+
+// Threads that ended in between are not counted; those that began count from zero.
+long long WakeupsSince(const std::map<std::string, long long>& before) {
+    long long total = 0;
+    for (const auto& [thread, now] : WakeupsByThread()) {
+        const auto earlier = before.find(thread);
+        total += now - (earlier != before.end() ? earlier->second : 0);
+    }
+    return total;
+}
+
+void RunEventLoopFor(Clock::duration wait) {
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(wait), &loop,
+                       &QEventLoop::quit);
+    loop.exec();
+}
+
+void DrillWaitingForKey(benchmark::State& state) {
+    auto run = StartAtMainWindow();
+    if (!run) return state.SkipWithError("the program did not start");
+    MainWindow& w = *run->program->main;
+    QWidget* window = w.frmType.get();
+    QWidget* display = Control(window, "picDisplay");
+    Click(Control(window, "cmdMenu(2)"));
+    Click(Control(window, "cmdOK"));
+    Drain();
+    const int seconds = static_cast<int>(state.range(0));
+    CpuShare share;
+    long long wakeups = 0;
+    for (auto _ : state) {
+        Press(display, w.input.expectedKey);  // a right key: its ding opens the device
+        Release(display, w.input.expectedKey);
+        RunEventLoopFor(kSoundSettles);
+        const auto before = WakeupsByThread();
+        const auto begin = CpuShare::Now();
+        RunEventLoopFor(std::chrono::seconds(seconds));
+        state.SetIterationTime(share.Add(begin));
+        wakeups += WakeupsSince(before);
+    }
+    share.Report(state);
+    if (share.wall > 0) state.counters["wakeups_per_second"] = wakeups / share.wall;
+}
 
 void DuringKeyStepPause(benchmark::State& state) {
     auto run = StartAtMainWindow();
@@ -105,6 +173,11 @@ void RegisterCpuUseBenchmarks(const RunLength& length) {
     idle->UseManualTime()->Unit(benchmark::kMillisecond);
     idle->Arg(length.quick ? kQuickIdleSeconds : kIdleSeconds);
     SetCount(idle, length, 1, 1);
+
+    auto* drill = benchmark::RegisterBenchmark("CpuUse/DrillWaitingForKey", &DrillWaitingForKey);
+    drill->UseManualTime()->Unit(benchmark::kMillisecond);
+    drill->Arg(length.quick ? kQuickDrillWaitSeconds : kDrillWaitSeconds);
+    SetCount(drill, length, 1, 1);
 }
 
 }  // namespace bench

@@ -1,9 +1,10 @@
-// The start of a sound: from platform::PlaySound to the first audio callback that takes the
-// sound's samples (the device's count of started sounds moves on), on the device the program
+// The start of a sound: from platform::PlaySound to the device taking the sound's first
+// samples from its queue (the count of started sounds moves on), on the device the program
 // opens itself, with its own buffer size; SDL's dummy driver unless SDL_AUDIODRIVER says
 // otherwise. A key comes at any moment of the device's period, so each play waits a random
 // part of a period first (not timed). Also reported: how long PlaySound itself takes, which
-// is what a key press pays, and the first play of a sound, which prepares it.
+// is what a key press pays, and the first play of a sound, which prepares it; and the start
+// of a sound after a quiet spell, when the device was closed and opens again for it.
 #include <random>
 #include <thread>
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int kPlays = 200;
 constexpr int kQuickPlays = 5;
+constexpr int kColdPlays = 15;
+constexpr int kQuickColdPlays = 1;
+// The device closes after a quiet second; this is safely past it.
+constexpr auto kDeviceClosed = std::chrono::milliseconds(1600);
 constexpr auto kOpenPatience = std::chrono::seconds(10);
 constexpr auto kStartPatience = std::chrono::seconds(1);
 constexpr int kLongestDevicePeriodUs = 12'000;  // the program asks for about 6 ms
@@ -76,12 +81,32 @@ void SoundStart(benchmark::State& state) {
     state.counters["unprepared_first_samples_us"] = unprepared;
 }
 
+// The first key after a quiet spell: the device was closed and opens again for the sound.
+void SoundStartAfterQuiet(benchmark::State& state) {
+    if (!AudioOpened()) return state.SkipWithError("no sound device opened");
+    const std::string ding = ShippedBytes("ding.wav");
+    TimedStart(ding);  // prepared once, as at a drill's first key
+    Samples first;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(kDeviceClosed);
+        const Start start = TimedStart(ding);
+        if (start.firstUs < 0) return state.SkipWithError("a sound never reached the device");
+        state.SetIterationTime(start.firstUs / 1e6);
+        first.Add(start.firstUs);
+    }
+    first.Report(state, "first_samples_us");
+}
+
 }  // namespace
 
 void RegisterSoundBenchmarks(const RunLength& length) {
     auto* benchmark = benchmark::RegisterBenchmark("Sound/StartOfDing", &SoundStart);
     benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
     SetCount(benchmark, length, kPlays, kQuickPlays);
+
+    auto* cold = benchmark::RegisterBenchmark("Sound/StartOfDingAfterQuiet", &SoundStartAfterQuiet);
+    cold->UseManualTime()->Unit(benchmark::kMicrosecond);
+    SetCount(cold, length, kColdPlays, kQuickColdPlays);
 }
 
 }  // namespace bench

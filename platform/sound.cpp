@@ -1,53 +1,53 @@
-// Plays WAV bytes held in memory through SDL's audio callback, one sound at a time. Each
-// distinct byte string is parsed and converted to the device's format once and kept, so a
-// key press only swaps a pointer. Opening happens on a detached thread, because a sound
-// server that accepts but never answers can block SDL for as long as it likes.
+// Plays WAV bytes held in memory through SDL's queued audio, one sound at a time: a new sound
+// clears the queue and queues its own samples, so it cuts off the one before. Each distinct
+// byte string is parsed and converted to the device's format once and kept, so a key press
+// only queues samples that are ready.
+//
+// One audio thread of our own, started by the first OpenAudioInBackground and never joined,
+// loads SDL, initialises its audio and opens and closes the device, because a sound server
+// that accepts but never answers can block SDL for as long as it likes. SDL 2 wakes its device
+// thread every buffer while a device is open, playing or not (a paused device is fed silence
+// just as often), so the device is closed once it has been quiet for a second and opened again
+// for the next sound; while nothing plays, no thread of the sound player wakes at all.
 #include "platform/sound.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <climits>
-#include <cstring>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/sdl_audio_library.h"
+#include "platform/sound_preparation.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using platform::PreparedSound;
+using platform::SdlAudioLibrary;
 
 constexpr int kDeviceRate = 44100;
-constexpr int kDeviceBufferFrames = 256;  // about 6 ms: a key's ding starts with the key
-constexpr std::size_t kCachedSounds = 8;  // the program plays three; a few spare for tests
-// A header that claims a tiny sample rate turns a few bytes into hours of sound; nothing
-// the program plays is near this long, and a waiting play must not block the window for it.
-constexpr double kLongestSoundSeconds = 60.0;
-// Sample rates outside what any sound file uses: a rate of a few hertz makes SDL's converter
-// spend about a second on a few bytes, and rates of some megahertz overflow its size sums.
-constexpr int kLowestRate = 1000;
-constexpr int kHighestRate = 384000;
-constexpr auto kWaitGrace = 500ms;  // how long a wait may outlast the sound's own length
+constexpr int kDeviceBufferFrames = 256;      // about 6 ms: a key's ding starts with the key
+constexpr std::size_t kCachedSounds = 8;      // the program plays three; a few spare for tests
+constexpr auto kWaitGrace = 500ms;            // how long a wait may outlast the sound's own length
+constexpr auto kQuietBeforeClosing = 1s;      // typing keeps the device open between keys
+constexpr auto kRecheckWhilePlaying = 100ms;  // a stalled device still holds samples
 
-// A sound in the device's format, ready for the callback.
-struct PreparedSound {
-    std::vector<Uint8> samples;
-    Clock::duration length{};
-};
+enum class Phase { Closed, Opening, Ready };
 
-// What the callback plays. Touched only under SDL_LockAudioDevice, which the callback holds
-// while it runs. The sound is released on the caller's thread, never in the callback.
-struct Playback {
-    std::shared_ptr<const PreparedSound> sound;
-    std::size_t position = 0;
-    std::uint64_t playId = 0;
-    Uint8 silence = 0;
+// The sound last handed to the device, and how far the device has taken it.
+struct CurrentPlay {
+    std::shared_ptr<const PreparedSound> sound;  // null: cut off, or silent
+    std::uint64_t id = 0;
+    bool queued = false;   // its samples are in the device's queue
+    bool started = false;  // the device has taken some of them (and they were counted)
+    bool drained = false;  // the device has taken all of them
 };
 
 struct CachedSound {
@@ -55,176 +55,220 @@ struct CachedSound {
     std::shared_ptr<const PreparedSound> sound;  // null: the bytes cannot be played
 };
 
-enum class Phase { Closed, Opening, Ready };
-
-struct DeviceHandle {
-    SDL_AudioDeviceID id = 0;
-    SDL_AudioSpec obtained{};
-};
-
+// Everything but the cache and the observer is guarded by `mutex`. The audio thread holds it
+// except while it loads SDL or opens the device, which may block; `threadInSdl` says so.
 struct AudioState {
-    std::mutex mutex;  // guards phase, wanted and device against the opening thread
+    std::mutex mutex;
+    std::condition_variable wake;  // the audio thread has something to do
     Phase phase = Phase::Closed;
-    bool wanted = false;  // cleared by CloseAudio while the opening thread is still at work
-    DeviceHandle device;
-    Playback playback;
-    std::atomic<std::uint64_t> soundsStarted{0};
-    std::atomic<std::uint64_t> lastDrainedPlay{0};
-    std::uint64_t lastPlayId = 0;    // the caller's thread only; never reset, like the above
+    bool wanted = false;  // OpenAudioInBackground asked, and CloseAudio has not since
+    bool threadStarted = false;
+    bool threadInSdl = false;
+    const SdlAudioLibrary* sdl = nullptr;
+    bool subsystemUp = false;
+    SDL_AudioDeviceID device = 0;  // 0 while closed, also while closed for quiet
+    SDL_AudioSpec format{};        // what the first opening obtained; sounds are prepared in it
+    bool stalled = false;
+    CurrentPlay play;
+    Clock::time_point quietFrom{};  // the device may close from then on
+    std::uint64_t soundsStarted = 0;
+    std::uint64_t lastPlayId = 0;
     std::vector<CachedSound> cache;  // the caller's thread only
     std::function<void(const std::string&, int)> observer;
 };
 
-// Never freed: an opening thread stuck in a sound server may still reach it while the
-// program exits.
+// Never freed: an audio thread stuck in a sound server may still reach it while the program
+// exits.
 AudioState& Audio() {
     static AudioState* const state = new AudioState;
     return *state;
 }
 
-// --- The audio callback -------------------------------------------------------------------
+SDL_AudioSpec DesiredSpec(int rate, SDL_AudioFormat format, Uint8 channels, Uint16 frames) {
+    SDL_AudioSpec spec{};
+    spec.freq = rate;
+    spec.format = format;
+    spec.channels = channels;
+    spec.samples = frames;
+    spec.callback = nullptr;  // queued audio
+    return spec;
+}
 
-void FillDeviceBuffer(void* userdata, Uint8* stream, int length) {
-    auto& audio = *static_cast<AudioState*>(userdata);
-    Playback& playback = audio.playback;
-    std::size_t copied = 0;
-    if (playback.sound && playback.position < playback.sound->samples.size()) {
-        const auto& samples = playback.sound->samples;
-        if (playback.position == 0) ++audio.soundsStarted;
-        copied = std::min(static_cast<std::size_t>(length), samples.size() - playback.position);
-        std::memcpy(stream, samples.data() + playback.position, copied);
-        playback.position += copied;
-        if (playback.position == samples.size()) audio.lastDrainedPlay = playback.playId;
+// --- With the mutex held ------------------------------------------------------------------
+
+// Counts the current play as started once the queue holds fewer of its bytes than were queued.
+void NoteProgress(AudioState& audio) {
+    CurrentPlay& play = audio.play;
+    if (audio.device == 0 || !play.queued || play.drained) return;
+    const Uint32 left = audio.sdl->GetQueuedAudioSize(audio.device);
+    if (!play.started && left < play.sound->samples.size()) {
+        play.started = true;
+        ++audio.soundsStarted;
     }
-    std::memset(stream + copied, playback.silence, static_cast<std::size_t>(length) - copied);
+    if (left == 0) play.drained = true;
 }
 
-// --- Opening and closing the device -------------------------------------------------------
+void QueueCurrentPlay(AudioState& audio) {
+    const SdlAudioLibrary& sdl = *audio.sdl;
+    sdl.ClearQueuedAudio(audio.device);
+    CurrentPlay& play = audio.play;
+    if (!play.sound) return;
+    const auto& samples = play.sound->samples;
+    play.queued =
+        sdl.QueueAudio(audio.device, samples.data(), static_cast<Uint32>(samples.size())) == 0;
+    if (!play.queued) play.drained = true;  // nothing will play; a wait need not last
+    audio.quietFrom = std::max(
+        audio.quietFrom, Clock::now() + play.sound->length + kWaitGrace + kQuietBeforeClosing);
+}
 
-std::optional<DeviceHandle> OpenDefaultDevice(AudioState& audio) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // or Ctrl+C and SIGTERM stop working
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::nullopt;
-    SDL_AudioSpec wanted{};
-    wanted.freq = kDeviceRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 2;
-    wanted.samples = kDeviceBufferFrames;
-    wanted.callback = FillDeviceBuffer;
-    wanted.userdata = &audio;
-    DeviceHandle device;
-    device.id =
-        SDL_OpenAudioDevice(nullptr, 0, &wanted, &device.obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    if (device.id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return std::nullopt;
+void CloseDevice(AudioState& audio) {
+    NoteProgress(audio);
+    audio.sdl->CloseAudioDevice(audio.device);
+    audio.device = 0;
+}
+
+void ShutDown(AudioState& audio) {
+    if (audio.device != 0) CloseDevice(audio);
+    if (audio.subsystemUp) audio.sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    audio.subsystemUp = false;
+}
+
+// --- The audio thread ---------------------------------------------------------------------
+
+// Loads SDL, initialises its audio and opens the default device, without the mutex.
+void OpenFirstTime(AudioState& audio, std::unique_lock<std::mutex>& lock) {
+    audio.threadInSdl = true;
+    lock.unlock();
+    const SdlAudioLibrary* sdl = platform::LoadSdlAudioLibrary();
+    bool up = false;
+    SDL_AudioDeviceID device = 0;
+    SDL_AudioSpec obtained{};
+    if (sdl != nullptr) {
+        sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // or Ctrl+C and SIGTERM stop working
+        up = sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (up) {
+            SDL_AudioSpec wanted = DesiredSpec(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames);
+            device =
+                sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
+            if (device == 0) sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        sdl->TLSCleanup();  // SDL frees its per-thread error text only on threads it made itself
     }
-    return device;
-}
-
-void CloseDevice(const DeviceHandle& device) {
-    SDL_CloseAudioDevice(device.id);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void OpenOnThisThread(AudioState& audio) {
-    const auto device = OpenDefaultDevice(audio);
-    SDL_TLSCleanup();  // SDL frees its per-thread error text only on threads it made itself
-    std::lock_guard lock(audio.mutex);
-    if (device && !audio.wanted) CloseDevice(*device);  // closed while we were opening
-    if (!device || !audio.wanted) {
+    lock.lock();
+    audio.threadInSdl = false;
+    if (device == 0) {
+        audio.wanted = false;  // until asked again
         audio.phase = Phase::Closed;
         return;
     }
-    audio.playback = Playback{};
-    audio.playback.silence = device->obtained.silence;
-    SDL_PauseAudioDevice(device->id, 0);
-    audio.device = *device;
-    audio.phase = Phase::Ready;
+    audio.sdl = sdl;
+    audio.subsystemUp = true;
+    audio.device = device;
+    audio.format = obtained;
+    audio.quietFrom = Clock::now() + kQuietBeforeClosing;
+    sdl->PauseAudioDevice(device, audio.stalled ? 1 : 0);
 }
 
-std::optional<DeviceHandle> ReadyDevice(AudioState& audio) {
-    std::lock_guard lock(audio.mutex);
-    if (audio.phase != Phase::Ready) return std::nullopt;
-    return audio.device;
-}
-
-// --- Preparing a sound --------------------------------------------------------------------
-
-std::vector<Uint8> ConvertToDevice(const SDL_AudioSpec& from, const Uint8* data, Uint32 length,
-                                   const SDL_AudioSpec& to) {
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(from.format, from.channels, from.freq, to.format, to.channels, to.freq);
-    if (stream == nullptr) return {};
-    std::vector<Uint8> converted;
-    if (SDL_AudioStreamPut(stream, data, static_cast<int>(length)) == 0 &&
-        SDL_AudioStreamFlush(stream) == 0) {
-        converted.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
-        const int got =
-            SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
-        converted.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+// Opens the device again, in the format of the first opening, for the play that waits.
+void Reopen(AudioState& audio, std::unique_lock<std::mutex>& lock) {
+    const SdlAudioLibrary& sdl = *audio.sdl;
+    SDL_AudioSpec wanted = DesiredSpec(audio.format.freq, audio.format.format,
+                                       audio.format.channels, audio.format.samples);
+    audio.threadInSdl = true;
+    lock.unlock();
+    const SDL_AudioDeviceID device = sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    sdl.TLSCleanup();
+    lock.lock();
+    audio.threadInSdl = false;
+    if (device == 0) {
+        audio.play.sound = nullptr;  // silent, as with no device
+        audio.play.drained = true;
+        return;
     }
-    SDL_FreeAudioStream(stream);
-    return converted;
+    audio.device = device;
+    if (!audio.wanted) return;  // closed meanwhile: shut down by the caller's next round
+    QueueCurrentPlay(audio);
+    sdl.PauseAudioDevice(device, audio.stalled ? 1 : 0);
 }
 
-// Null when the bytes are no WAV SDL can read, hold no samples, or run implausibly long.
-std::shared_ptr<const PreparedSound> PrepareSound(const std::string& bytes,
-                                                  const SDL_AudioSpec& device) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec wav{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &wav, &buffer, &length) == nullptr) return nullptr;
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buffer, SDL_FreeWAV);
-
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(wav.format) / 8 * wav.channels;
-    if (frameBytes == 0 || length < frameBytes) return nullptr;
-    if (wav.freq < kLowestRate || wav.freq > kHighestRate) return nullptr;
-    const double seconds = static_cast<double>(length / frameBytes) / wav.freq;
-    if (seconds > kLongestSoundSeconds) return nullptr;
-
-    auto sound = std::make_shared<PreparedSound>();
-    sound->samples = ConvertToDevice(wav, buffer, length, device);
-    if (sound->samples.empty()) return nullptr;
-    sound->length =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    return sound;
+bool QuietLongEnough(AudioState& audio) {
+    if (Clock::now() < audio.quietFrom) return false;
+    NoteProgress(audio);
+    const bool quiet = !audio.stalled && (!audio.play.queued || audio.play.drained);
+    if (!quiet) audio.quietFrom = Clock::now() + kRecheckWhilePlaying;
+    return quiet;
 }
 
-std::shared_ptr<const PreparedSound> CachedOrPrepared(AudioState& audio, const std::string& bytes,
+void RunAudioThread(AudioState& audio) {
+    std::unique_lock lock(audio.mutex);
+    for (;;) {
+        if (!audio.wanted) {
+            ShutDown(audio);
+            audio.phase = Phase::Closed;
+            audio.wake.wait(lock);
+        } else if (!audio.subsystemUp) {
+            OpenFirstTime(audio, lock);
+        } else if (audio.phase == Phase::Opening) {
+            audio.phase = Phase::Ready;
+        } else if (audio.device == 0 && audio.play.sound && !audio.play.queued) {
+            Reopen(audio, lock);
+        } else if (audio.device != 0) {
+            if (QuietLongEnough(audio)) {
+                CloseDevice(audio);
+            } else {
+                audio.wake.wait_until(lock, audio.quietFrom);
+            }
+        } else {
+            audio.wake.wait(lock);
+        }
+    }
+}
+
+// --- The caller's thread ------------------------------------------------------------------
+
+std::shared_ptr<const PreparedSound> CachedOrPrepared(AudioState& audio, const SdlAudioLibrary& sdl,
+                                                      const std::string& bytes,
                                                       const SDL_AudioSpec& device) {
     for (const auto& cached : audio.cache) {
         if (cached.bytes == bytes) return cached.sound;
     }
     if (audio.cache.size() == kCachedSounds) audio.cache.erase(audio.cache.begin());
-    audio.cache.push_back({bytes, PrepareSound(bytes, device)});
+    audio.cache.push_back({bytes, platform::PrepareSound(sdl, bytes, device)});
     return audio.cache.back().sound;
 }
 
-// --- Playing ------------------------------------------------------------------------------
-
-// Cuts off whatever plays now. Returns the play's number, which the callback reports once
-// it has taken the last sample.
-std::uint64_t StartPlaying(AudioState& audio, SDL_AudioDeviceID id,
-                           std::shared_ptr<const PreparedSound> sound) {
-    SDL_LockAudioDevice(id);
-    std::swap(audio.playback.sound, sound);
-    audio.playback.position = 0;
-    const std::uint64_t playId = ++audio.lastPlayId;
-    audio.playback.playId = playId;
-    SDL_UnlockAudioDevice(id);
-    return playId;  // `sound` now holds the old one, released here, outside the callback
+// Cuts off whatever plays now and hands the sound to the device, or to the audio thread to
+// open the device for it. Returns the play's number; 0 when audio was closed meanwhile.
+std::uint64_t StartPlaying(AudioState& audio, std::shared_ptr<const PreparedSound> sound) {
+    std::shared_ptr<const PreparedSound> cutOff;  // released after the lock below
+    std::lock_guard lock(audio.mutex);
+    if (audio.phase != Phase::Ready) return 0;
+    NoteProgress(audio);  // the play cut off is counted if it had started
+    cutOff = std::move(audio.play.sound);
+    audio.play = CurrentPlay{std::move(sound), ++audio.lastPlayId};
+    if (audio.device != 0) {
+        QueueCurrentPlay(audio);
+    } else if (audio.play.sound) {
+        audio.wake.notify_one();
+    }
+    return audio.play.id;
 }
 
-// The last samples leave the callback before they are heard, so the sound's own length
-// counts too; the grace bounds the wait when the device stalls.
-void WaitUntilPlayed(const AudioState& audio, std::uint64_t playId, Clock::time_point start,
+bool Drained(AudioState& audio, std::uint64_t playId) {
+    std::lock_guard lock(audio.mutex);
+    if (audio.phase != Phase::Ready || audio.play.id != playId) return true;
+    NoteProgress(audio);
+    return audio.play.drained;
+}
+
+// The last samples leave the queue before they are heard, so the sound's own length counts
+// too; the grace bounds the wait when the device stalls.
+void WaitUntilPlayed(AudioState& audio, std::uint64_t playId, Clock::time_point start,
                      Clock::duration length) {
     const auto heard = start + length;
     const auto latest = heard + kWaitGrace;
     std::this_thread::sleep_until(heard);
-    while (audio.lastDrainedPlay.load() < playId && Clock::now() < latest) {
+    while (!Drained(audio, playId) && Clock::now() < latest) {
         std::this_thread::sleep_for(1ms);
     }
 }
@@ -241,34 +285,45 @@ void PlaySound(const std::string& data, int waitFlag) {
     if (data.empty()) return;
     AudioState& audio = Audio();
     if (audio.observer) audio.observer(data, waitFlag);
-    const auto device = ReadyDevice(audio);
-    if (!device) return;
-    auto sound = CachedOrPrepared(audio, data, device->obtained);
+    const SdlAudioLibrary* sdl = nullptr;
+    SDL_AudioSpec format{};
+    {
+        std::lock_guard lock(audio.mutex);
+        if (audio.phase != Phase::Ready) return;
+        sdl = audio.sdl;
+        format = audio.format;
+    }
+    const auto sound = CachedOrPrepared(audio, *sdl, data, format);
     const auto start = Clock::now();
-    const std::uint64_t playId = StartPlaying(audio, device->id, sound);
-    if (waitFlag == 0 && sound) WaitUntilPlayed(audio, playId, start, sound->length);
+    const std::uint64_t playId = StartPlaying(audio, sound);
+    if (waitFlag == 0 && sound && playId != 0) {
+        WaitUntilPlayed(audio, playId, start, sound->length);
+    }
 }
 
 void OpenAudioInBackground() {
     AudioState& audio = Audio();
     std::lock_guard lock(audio.mutex);
     audio.wanted = true;
-    if (audio.phase != Phase::Closed) return;
-    audio.phase = Phase::Opening;
-    // Detached, never joined: it may be stuck in a sound server until the program ends.
-    std::thread([&audio] { OpenOnThisThread(audio); }).detach();
+    if (audio.phase == Phase::Closed) audio.phase = Phase::Opening;
+    if (!audio.threadStarted) {
+        audio.threadStarted = true;
+        // Detached, never joined: it may be stuck in a sound server until the program ends.
+        std::thread([&audio] { RunAudioThread(audio); }).detach();
+    }
+    audio.wake.notify_one();
 }
 
 void CloseAudio() {
     AudioState& audio = Audio();
     std::lock_guard lock(audio.mutex);
     audio.wanted = false;
-    if (audio.phase != Phase::Ready) return;  // an opening thread closes what it opens
-    CloseDevice(audio.device);
-    audio.playback = Playback{};
-    audio.cache.clear();  // the next device may want another format
-    audio.device = DeviceHandle{};
+    // While the audio thread is inside SDL, it shuts down what it opened once it is back.
+    if (!audio.threadInSdl) ShutDown(audio);
     audio.phase = Phase::Closed;
+    audio.play = CurrentPlay{};
+    audio.cache.clear();  // the next device may want another format
+    audio.wake.notify_one();
 }
 
 bool AudioReady() {
@@ -284,22 +339,23 @@ bool AudioOpening() {
 }
 
 std::uint64_t SoundsStarted() {
-    return Audio().soundsStarted.load();
+    AudioState& audio = Audio();
+    std::lock_guard lock(audio.mutex);
+    NoteProgress(audio);
+    return audio.soundsStarted;
 }
 
 bool SoundPlaying() {
     AudioState& audio = Audio();
-    const auto device = ReadyDevice(audio);
-    if (!device) return false;
-    SDL_LockAudioDevice(device->id);
-    const Playback& playback = audio.playback;
-    const bool playing = playback.sound && playback.position < playback.sound->samples.size();
-    SDL_UnlockAudioDevice(device->id);
-    return playing;
+    std::lock_guard lock(audio.mutex);
+    return audio.device != 0 && audio.sdl->GetQueuedAudioSize(audio.device) > 0;
 }
 
 void SetAudioStalled(bool stalled) {
-    if (const auto device = ReadyDevice(Audio())) SDL_PauseAudioDevice(device->id, stalled);
+    AudioState& audio = Audio();
+    std::lock_guard lock(audio.mutex);
+    audio.stalled = stalled;
+    if (audio.device != 0) audio.sdl->PauseAudioDevice(audio.device, stalled ? 1 : 0);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -283,6 +284,45 @@ TEST_F(SoundTest, WithoutADevicePlaysAreSilentAndDoNotBlock) {
     platform::OpenAudioInBackground();
     ASSERT_TRUE(WaitFor(platform::AudioReady)) << "the device did not open again";
     ASSERT_NO_FATAL_FAILURE(StartAndSeeItPlay(uhoh_));
+}
+
+// SDL names the thread that feeds an open device "SDLAudioP" and a number.
+int SdlDeviceThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudio", 0) == 0) ++count;
+    }
+    return count;
+}
+
+// SDL wakes a device's thread every buffer even while it plays nothing, so a quiet device is
+// closed, and the next sound opens it again.
+TEST_F(SoundTest, AQuietDeviceClosesAndTheNextSoundOpensIt) {
+    platform::PlaySound(ding_, 0);
+    ASSERT_GE(SdlDeviceThreads(), 1) << "no device thread to watch: this shows nothing";
+    EXPECT_TRUE(WaitFor([] { return SdlDeviceThreads() == 0; }, 4s))
+        << "the device stayed open while nothing played";
+    EXPECT_TRUE(platform::AudioReady());
+
+    const double seconds = LoadWav(tada_).seconds;
+    const auto start = Clock::now();
+    platform::PlaySound(tada_, 0);
+    const double waited = SecondsSince(start);
+    EXPECT_GE(waited, seconds);
+    EXPECT_LT(waited, seconds + 0.6);
+    EXPECT_FALSE(platform::SoundPlaying()) << "returned before the device took every sample";
+
+    platform::SetAudioStalled(true);
+    const auto startedBefore = platform::SoundsStarted();
+    platform::PlaySound(uhoh_, 1);
+    std::this_thread::sleep_for(1500ms);  // past the quiet second
+    EXPECT_GE(SdlDeviceThreads(), 1) << "a device holding samples was closed";
+    EXPECT_EQ(platform::SoundsStarted(), startedBefore);
+    platform::SetAudioStalled(false);
+    EXPECT_TRUE(WaitFor([&] { return platform::SoundsStarted() > startedBefore; }));
 }
 
 bool Quick(const std::function<void()>& call) {
