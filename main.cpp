@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "platform/font_configuration.h"
 #include "platform/sound.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     std::fputs(line.error.c_str(), stderr);
     if (!line.start) return line.status;
 
+    platform::UseOwnFontConfiguration();  // before Qt first asks for a font
     // Qt sees only the program's name: every argument was ours, and none is Qt's to read.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

@@ -47,13 +47,13 @@ std::vector<Uint8> ConvertToDevice(const SdlAudioLibrary& sdl, const SDL_AudioSp
 
 }  // namespace
 
-std::string WithChunksCutToTheFile(std::string bytes) {
+std::string WithDataChunkCutToTheFile(std::string bytes) {
     if (bytes.size() < kRiffHeaderBytes || bytes.compare(0, 4, "RIFF") != 0) return bytes;
     std::size_t at = kRiffHeaderBytes;
     while (at + kChunkHeaderBytes <= bytes.size()) {
         const std::uint64_t claimed = ReadLittleEndian32(bytes, at + 4);
         const std::size_t present = bytes.size() - at - kChunkHeaderBytes;
-        if (claimed > present) {
+        if (bytes.compare(at, 4, "data") == 0 && claimed > present) {
             WriteLittleEndian32(bytes, at + 4, static_cast<std::uint32_t>(present));
             break;
         }
@@ -66,7 +66,7 @@ std::shared_ptr<const PreparedSound> PrepareSound(const SdlAudioLibrary& sdl,
                                                   const std::string& bytes,
                                                   const SDL_AudioSpec& device) {
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
-    const std::string cut = WithChunksCutToTheFile(bytes);
+    const std::string cut = WithDataChunkCutToTheFile(bytes);
     SDL_RWops* source = sdl.RWFromConstMem(cut.data(), static_cast<int>(cut.size()));
     SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;

@@ -24,9 +24,10 @@ std::shared_ptr<const PreparedSound> PrepareSound(const SdlAudioLibrary& sdl,
                                                   const std::string& bytes,
                                                   const SDL_AudioSpec& device);
 
-// The bytes with every RIFF chunk that claims more than the file holds cut to what it holds.
-// SDL reads such a chunk's bytes as they are (a WAV cut short still plays what it has), but
-// first reserves the size it claims, up to 4 GiB for a few bytes of file.
-std::string WithChunksCutToTheFile(std::string bytes);
+// The bytes with a data chunk that claims more than the file holds cut to what it holds.
+// SDL plays such a chunk's bytes as they are (a WAV cut short still plays what it has), but
+// first reserves the size it claims, up to 4 GiB for a few bytes of file. Other chunks are
+// left as they are: SDL refuses a format chunk cut short, and so must the program.
+std::string WithDataChunkCutToTheFile(std::string bytes);
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-// The chunk sizes of a WAV cut to the file before SDL reads it, so a header that claims more
+// The data chunk of a WAV cut to the file before SDL reads it, so a header that claims more
 // than is there reserves nothing.
 #include "platform/sound_preparation.h"
 
@@ -23,7 +23,7 @@ std::string Riff(const std::string& chunks) {
     return "RIFF" + LittleEndian(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
 }
 
-TEST(WavChunkCutTest, CutsOnlyAChunkClaimingMoreThanTheFileHolds) {
+TEST(WavChunkCutTest, CutsOnlyADataChunkClaimingMoreThanTheFileHolds) {
     const std::string fmt = Chunk("fmt ", 16, std::string(16, '\1'));
     struct Case {
         const char* name;
@@ -41,14 +41,14 @@ TEST(WavChunkCutTest, CutsOnlyAChunkClaimingMoreThanTheFileHolds) {
          Riff(fmt + Chunk("LIST", 3, std::string("xyz\0", 4)) + Chunk("data", 100, "ab")),
          Riff(fmt + Chunk("LIST", 3, std::string("xyz\0", 4)) + Chunk("data", 2, "ab"))},
         {"a format chunk claiming more", Riff(Chunk("fmt ", 1000, std::string(16, '\1'))),
-         Riff(Chunk("fmt ", 16, std::string(16, '\1')))},
+         Riff(Chunk("fmt ", 1000, std::string(16, '\1')))},
         {"a chunk header cut short", Riff(fmt + "dat"), Riff(fmt + "dat")},
         {"no RIFF file", "not a sound at all", "not a sound at all"},
         {"too short for a header", "RIFF", "RIFF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(platform::WithChunksCutToTheFile(c.bytes), c.expected);
+        EXPECT_EQ(platform::WithDataChunkCutToTheFile(c.bytes), c.expected);
     }
 }
 
