@@ -348,7 +348,10 @@ std::uint64_t SoundsStarted() {
 bool SoundPlaying() {
     AudioState& audio = Audio();
     std::lock_guard lock(audio.mutex);
-    return audio.device != 0 && audio.sdl->GetQueuedAudioSize(audio.device) > 0;
+    if (audio.phase != Phase::Ready) return false;
+    // A sound handed to the audio thread to open the device for is playing already.
+    if (audio.device == 0) return audio.play.sound && !audio.play.queued;
+    return audio.sdl->GetQueuedAudioSize(audio.device) > 0;
 }
 
 void SetAudioStalled(bool stalled) {
