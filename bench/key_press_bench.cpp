@@ -5,9 +5,11 @@
 // source that jumps a second on every reading. The manual time of each iteration is the
 // painted time; the final Enter of a line, which waits for its fanfare, is not timed.
 #include <QApplication>
+#include <QTest>
 #include <cstdint>
 
 #include "bench/bench_support.h"
+#include "platform/screen_scale.h"
 #include "platform/ticks.h"
 
 namespace bench {
@@ -43,16 +45,27 @@ void Report(benchmark::State& state, const PressTimes& times) {
     state.counters["presses"] = static_cast<double>(times.painted.Count());
 }
 
+// The windows at `scale`, set with the parent's keys: all the way down, then up in quarters.
+void SetScale(QWidget* window, double scale) {
+    for (int i = 0; i < 12; ++i) QTest::keyClick(window, Qt::Key_Minus, Qt::ControlModifier);
+    for (double at = 1; at < scale; at += 0.25) {
+        QTest::keyClick(window, Qt::Key_Equal, Qt::ControlModifier);
+    }
+    Drain();
+}
+
 // The main window at a Character Drill line, with picDisplay holding the focus.
 struct DrillScreen {
     std::unique_ptr<Run> run;
     QWidget* window = nullptr;
     QWidget* display = nullptr;
 
-    bool Open() {
+    bool Open(double scale = 1) {
         run = StartAtMainWindow(kEveryRowWithShift);
         if (!run) return false;
         window = run->program->main->frmType.get();
+        SetScale(window, scale);
+        if (platform::ScreenScale() != scale) return false;
         display = Control(window, "picDisplay");
         Click(Control(window, "cmdMenu(2)"));
         return NewLine();
@@ -69,9 +82,12 @@ struct DrillScreen {
     bool AtFinalEnter() { return w().drill.drillPos >= w().drill.drillLength - 1; }
 };
 
+// The argument is the window scale times 4: 4 is the layout's own size, 8 twice it.
 void RightKeyInDrill(benchmark::State& state) {
     DrillScreen screen;
-    if (!screen.Open()) return state.SkipWithError("the Character Drill did not start");
+    if (!screen.Open(state.range(0) / 4.0)) {
+        return state.SkipWithError("the Character Drill did not start");
+    }
     PressTimes times;
     for (auto _ : state) {
         if (screen.AtFinalEnter() && !screen.NewLine()) {
@@ -133,6 +149,7 @@ void RegisterKeyPressBenchmarks(const RunLength& length) {
         auto* benchmark = benchmark::RegisterBenchmark(name, function);
         benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
         SetCount(benchmark, length, kPresses, kQuickPresses);
+        if (function == &RightKeyInDrill) benchmark->ArgName("scale_x4")->Arg(4)->Arg(8);
     }
 }
 

@@ -22,9 +22,15 @@ constexpr int kInkSlack = 2;
 }  // namespace
 
 // Measured in the layout's own font size, so every twip value the activities get (and
-// place by) is the same at every screen scale; only the painting uses the scaled font.
-QFontMetrics DrawingArea::LayoutMetrics() const {
-    return QFontMetrics(LayoutFont(*this), this);
+// place by) is the same at every screen scale; only the painting uses the scaled font. Kept,
+// as a key press measures its echo.
+const QFontMetrics& DrawingArea::LayoutMetrics() const {
+    return layoutMetrics_;
+}
+
+void DrawingArea::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) layoutMetrics_ = QFontMetrics(LayoutFont(*this), this);
+    QWidget::changeEvent(event);
 }
 
 DrawingArea::DrawingArea(QWidget* parent, const DrawingLook& look)
@@ -32,6 +38,7 @@ DrawingArea::DrawingArea(QWidget* parent, const DrawingLook& look)
       back_(look.back.r, look.back.g, look.back.b),
       text_(look.text.r, look.text.g, look.text.b) {
     SetLayoutFont(*this, look.font);
+    layoutMetrics_ = QFontMetrics(LayoutFont(*this), this);
     setFocusPolicy(Qt::ClickFocus);
     // paintEvent fills what it is asked to paint, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -57,6 +57,7 @@ class DrawingArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     struct Run {
@@ -64,12 +65,13 @@ class DrawingArea : public QWidget {
         int y;
         QString text;
     };
-    QFontMetrics LayoutMetrics() const;
+    const QFontMetrics& LayoutMetrics() const;
     void AddRun(const QString& text);
     void MarkDirty(const QRect& pixels);
 
     QColor back_;
     QColor text_;
+    QFontMetrics layoutMetrics_{QFont()};
     std::vector<Run> runs_;
     QString printed_;
     int x_ = 0;
