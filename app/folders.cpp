@@ -19,11 +19,8 @@ namespace {
 
 constexpr const char* kFolderName = "plinkety";
 
-// Anything by that name counts, even a folder or a broken link: it is then reported as the
-// damaged file it is, rather than passed over.
 bool Holds(const fs::path& folder, const char* name) {
-    std::error_code ignored;
-    return fs::symlink_status(folder / name, ignored).type() != fs::file_type::not_found;
+    return SomethingIsAt(folder / name);
 }
 
 bool UserMayWrite(const fs::path& folder) {
@@ -76,4 +73,9 @@ bool KeepsEverythingTogether(const ProgramFolders& folders) {
 
 bool DataBesideProgram(const ProgramFolders& folders) {
     return folders.data == folders.program;
+}
+
+bool SomethingIsAt(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }

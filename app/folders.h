@@ -24,3 +24,6 @@ ProgramFolders FindProgramFolders(const std::filesystem::path& program);
 bool KeepsEverythingTogether(const ProgramFolders& folders);
 // True when the data files are the program folder's own, which the user put there.
 bool DataBesideProgram(const ProgramFolders& folders);
+// True when anything at all is at `path`, even a folder or a broken link: a file that is
+// there but damaged is then reported as such, rather than passed over for the next place.
+bool SomethingIsAt(const std::filesystem::path& path);

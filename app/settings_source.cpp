@@ -12,12 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Anything by that name is the file meant, so a damaged one is reported, not passed over.
-bool Exists(const fs::path& file) {
-    std::error_code ignored;
-    return fs::symlink_status(file, ignored).type() != fs::file_type::not_found;
-}
-
 // The system's folders are the configuration locations after the user's own.
 bool FindSystemSettings(fs::path& file) {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -25,7 +19,7 @@ bool FindSystemSettings(fs::path& file) {
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
         if (base == user) continue;
         const fs::path candidate = fs::path(base.toStdString()) / "plinkety" / kSettingsFileName;
-        if (!Exists(candidate)) continue;
+        if (!SomethingIsAt(candidate)) continue;
         file = candidate;
         return true;
     }
@@ -38,7 +32,7 @@ SettingsSource SettingsToRead(const ProgramFolders& folders) {
     if (folders.settings == folders.program)
         return {SettingsToWrite(folders), SettingsOrigin::ProgramFolder};
     const fs::path user = SettingsToWrite(folders);
-    if (Exists(user)) return {user, SettingsOrigin::User};
+    if (SomethingIsAt(user)) return {user, SettingsOrigin::User};
     fs::path system;
     if (FindSystemSettings(system)) return {system, SettingsOrigin::System};
     const SettingsOrigin shipped =

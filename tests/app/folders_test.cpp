@@ -4,10 +4,10 @@
 #include "app/folders.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/scratch_install.h"
 
 namespace fs = std::filesystem;
@@ -117,15 +117,14 @@ TEST(FindProgramFolders, ChoosesEachFolderByWhatIsThere) {
 // A copy on a CD or in a folder the pupil may not change: data from the copy, settings the
 // user's own.
 TEST(FindProgramFolders, AReadOnlyCopyKeepsItsDataAndWritesTheUsersFolder) {
+    if (RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
     ScratchInstall install;
     const fs::path program = install.root() / "cd";
     ScratchInstall::Write(program / "key.dat", "0");
     ScratchInstall::Write(program / "plinkety.ini", "1,0,0,0,0\r\n");
     fs::permissions(program, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool permissionsHold = ::access(program.c_str(), W_OK) != 0;
     const ProgramFolders folders = FindProgramFolders(program);
     fs::permissions(program, fs::perms::owner_all);
-    if (!permissionsHold) GTEST_SKIP() << "running as root: permissions do not stop writing";
     EXPECT_EQ(folders.data, program);
     EXPECT_EQ(folders.settings, install.UserConfig());
     EXPECT_EQ(folders.history, install.UserData());

@@ -13,6 +13,7 @@
 
 #include "app/startup.h"
 #include "platform/help_viewer.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/controls.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
@@ -192,6 +193,26 @@ TEST_F(InstalledRun, ABuildFolderReadsAndWritesOnlyItsOwnFile) {
     EXPECT_EQ(build.Read("plinkety.ini"), "0,1,0,1,1\r\n");
     EXPECT_FALSE(fs::exists(install.UserConfig()));
     EXPECT_FALSE(fs::exists(install.UserData()));
+}
+
+// Program and data together in a folder the user may not change (a school's shared drive):
+// the data is the copy's own, and Exit saves in the user's folder instead of failing.
+TEST_F(InstalledRun, AReadOnlyCopySavesInTheUsersFolder) {
+    if (RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
+    const fs::path copy = install.root() / "shared-drive/plinkety";
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(install.Data()))
+        fs::copy_file(entry.path(), copy / entry.path().filename());
+    ScratchInstall::Write(copy / "plinkety.ini", "0,0,0,1,0\r\n");
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_exec);
+    ASSERT_NO_FATAL_FAILURE(StartToMenu(copy));
+    EXPECT_EQ(program->settings.appFolder, copy.string() + "/");
+    EXPECT_EQ(Rows(*program), "00010") << "the copy's own file, while the user has none";
+    TickTopRowAndExit();
+    fs::permissions(copy, fs::perms::owner_all);
+    EXPECT_TRUE(answerer.seen().empty());
+    EXPECT_EQ(ScratchInstall::Read(install.UserSettings()), "0,1,0,1,0\r\n");
+    EXPECT_EQ(ScratchInstall::Read(copy / "plinkety.ini"), "0,0,0,1,0\r\n");
 }
 
 TEST_F(InstalledRun, ABuildFolderWithoutItsSettingsStopsAsBefore) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/as_ordinary_user.h"
+
 namespace fs = std::filesystem;
 
 ScratchInstall::ScratchInstall() {
@@ -13,7 +15,7 @@ ScratchInstall::ScratchInstall() {
     root_ = fs::temp_directory_path() / ("plinkety-install-" + std::to_string(seed()));
     fs::create_directories(Bin());
     fs::create_directories(Data());
-    for (const auto& entry : fs::directory_iterator(fs::path(PLINKETY_SOURCE_DIR) / "data")) {
+    for (const auto& entry : fs::directory_iterator(fs::path(TestSourceFolder()) / "data")) {
         fs::copy_file(entry.path(), Data() / entry.path().filename());
     }
     PointEnvironment("HOME", root_ / "home");
