@@ -13,31 +13,22 @@
 #include "platform/control.h"
 #include "tests/support/controls.h"
 #include "tests/support/message_answerer.h"
-#include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
 struct Layout : testing::Test {
-    Layout() {
-        program = StartProgram(folder.path());
-        if (!program) return;
-        Click(Find(program->about->frmAbout.get(), "Command1"));
-    }
-    void SetUp() override {
-        ASSERT_NE(program, nullptr);
-        ASSERT_NE(program->main, nullptr);
-    }
-    QWidget* Main() { return program->main->frmType.get(); }
-    QWidget* About() { return program->about->frmAbout.get(); }
-    QWidget* Control(const std::string& name) { return Find(Main(), name); }
+    void SetUp() override { ASSERT_TRUE(run.Started()); }
+    QWidget* Main() { return run.window(); }
+    QWidget* About() { return run.About(); }
+    QWidget* Control(const std::string& name) { return run.Control(name); }
     void MakeActive(QWidget* window) {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    ProgramFolder folder;
     MessageAnswerer answerer;
-    std::unique_ptr<Program> program;
+    RunningProgram run;
 };
 
 struct Placed {

@@ -153,19 +153,14 @@ TEST(BeginActivity, OkAfterAFinishedLineHidesTheSpeedAndBuildsTheNextLine) {
     MainWindow& w = run.w();
     run.ClickOn("cmdMenu(2)");
     run.ClickOn("cmdOK");
-    std::string line;
-    for (int i = 0; i < w.drill.drillLength; ++i) line += static_cast<char>(w.drill.drillKeys(i));
-    run.TypeHere(line);  // ends with its Enter
+    run.TypeHere(DrillLineText(w) + "\r");  // with its Enter
     ASSERT_TRUE(Seen(run.Control("fraSpeed")));
     ASSERT_TRUE(Seen(run.Control("cmdOK")));
 
     run.ClickOn("cmdOK");
     EXPECT_FALSE(Seen(run.Control("fraSpeed")));
     EXPECT_FALSE(Seen(run.Control("cmdOK")));
-    std::string next;
-    for (int i = 0; i + 1 < w.drill.drillLength; ++i)
-        next += static_cast<char>(w.drill.drillKeys(i));
-    EXPECT_EQ(Printed(run.Control("picDisplay")).toStdString(), "\n" + next + "\n");
+    EXPECT_EQ(Printed(run.Control("picDisplay")).toStdString(), "\n" + DrillLineText(w) + "\n");
     EXPECT_EQ(w.input.typingEnabled, 1);
 }
 

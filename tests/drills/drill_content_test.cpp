@@ -16,13 +16,6 @@ namespace {
 
 constexpr const char* kHomeRowOnly = "1,0,0,0,0\r\n";
 
-std::string LineText(const MainWindow& w) {
-    std::string text;
-    for (int i = 0; i + 1 < w.drill.drillLength; ++i)
-        text += static_cast<char>(w.drill.drillKeys(i));
-    return text;
-}
-
 TEST(DrillLineOnScreen, StandsCentredOnTheSecondLineWithTheEchoCellBelow) {
     struct Case {
         const char* name;
@@ -41,7 +34,7 @@ TEST(DrillLineOnScreen, StandsCentredOnTheSecondLineWithTheEchoCellBelow) {
         run.ClickOn(c.menuButton);
         run.ClickOn("cmdOK");
 
-        const std::string text = LineText(w);
+        const std::string text = DrillLineText(w);
         QWidget* display = run.Control("picDisplay");
         EXPECT_EQ(Printed(display).toStdString(), "\n" + text + "\n");
         ASSERT_GE(w.drill.drillLength, 2);
@@ -86,7 +79,7 @@ TEST(DrillLineOnScreen, WordDrillLineIsThreeWordsOfTheTickedRow) {
     for (int n = 1; n <= 30; ++n) homeWords.insert(w.keys.wordList(1, n));
     run.ClickOn("cmdMenu(3)");
     run.ClickOn("cmdOK");
-    const std::string text = LineText(w);
+    const std::string text = DrillLineText(w);
     const auto first = text.find(' ');
     const auto second = text.find(' ', first + 1);
     ASSERT_NE(second, std::string::npos) << text;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/keys.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -26,13 +27,6 @@ int RowOfKey(char c) {
         if (kShiftedRowCharacters[row].find(c) != std::string::npos) return row;
     }
     return 0;
-}
-
-bool IsShifted(char c) {
-    for (int row = 1; row <= 4; ++row) {
-        if (kShiftedRowCharacters[row].find(c) != std::string::npos) return true;
-    }
-    return false;
 }
 
 KeyTables ShippedTables() {
@@ -119,7 +113,7 @@ TEST(CharacterLine, DrawsOnlyFromTheTickedRows) {
             for (int i = 0; i < line.length; ++i) {
                 const char key = line.text[i];
                 if (key == ' ') continue;
-                EXPECT_FALSE(IsShifted(key)) << "shifted without Use Shift: " << key;
+                EXPECT_FALSE(NeedsShift(key)) << "shifted without Use Shift: " << key;
                 EXPECT_EQ(line.rows(i), RowOfKey(key)) << key;
                 seen.insert(RowOfKey(key));
             }
@@ -142,7 +136,7 @@ TEST(CharacterLine, ShiftsAboutOneCharacterInFourWithUseShift) {
             ASSERT_NE(RowOfKey(key), 0) << "not a key of the keyboard: " << int{key};
             EXPECT_EQ(line.rows(i), RowOfKey(key));
             ++characters;
-            shifted += IsShifted(key) ? 1 : 0;
+            shifted += NeedsShift(key) ? 1 : 0;
         }
     }
     const double share = static_cast<double>(shifted) / characters;
@@ -196,7 +190,7 @@ TEST(WordLine, CapitalisesAboutOneWordInFourOnlyWithUseShift) {
             for (const auto& word : Words(line.text)) {
                 ++words;
                 if (word[0] >= 'A' && word[0] <= 'Z') ++capitalised;
-                for (std::size_t i = 1; i < word.size(); ++i) EXPECT_FALSE(IsShifted(word[i]));
+                for (std::size_t i = 1; i < word.size(); ++i) EXPECT_FALSE(NeedsShift(word[i]));
             }
         }
         const double share = static_cast<double>(capitalised) / words;

@@ -148,9 +148,7 @@ TEST(DrillLineSpeed, TwentyOneCharactersInSixtyPointSevenFiveSeconds) {
     MainWindow& w = run.w();
     run.ClickOn("cmdMenu(2)");
     run.ClickOn("cmdOK");
-    std::string line;
-    for (int i = 0; i + 1 < w.drill.drillLength; ++i)
-        line += static_cast<char>(w.drill.drillKeys(i));
+    const std::string line = DrillLineText(w);
     ASSERT_EQ(line.size(), 21u);
     SoundLog sounds;
     run.TypeHere(line);

@@ -31,14 +31,10 @@ class DrillLineTyping : public LessonWindow {
         return KeyLit(key);
     }
     bool ExpectedKeyLit() { return Lit(w().input.expectedKey); }
-    int WrongKey() const { return program_->main->input.expectedKey == 'q' ? 'w' : 'q'; }
+    int WrongKey() const { return w().input.expectedKey == 'q' ? 'w' : 'q'; }
 
     // The text of the line, without its Enter, as the drill wrote it into the tables.
-    QString LineText() {
-        QString text;
-        for (int i = 0; i < w().drill.drillLength - 1; ++i) text += QChar(w().drill.drillKeys(i));
-        return text;
-    }
+    QString LineText() { return QString::fromStdString(DrillLineText(w())); }
     void TypeAllButTheEnter() {
         while (w().drill.drillPos < w().drill.drillLength - 1) PressExpected();
     }

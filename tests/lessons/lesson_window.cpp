@@ -1,48 +1,19 @@
 #include "tests/lessons/lesson_window.h"
 
-#include <QColor>
-#include <QTest>
-#include <QVariant>
 #include <cstdlib>
 
-#include "app/startup.h"
 #include "tests/support/controls.h"
+#include "tests/support/keys.h"
 
 namespace {
 
 constexpr int kHomeKeys[] = {'a', 's', 'd', 'f', 'j', 'k', 'l', ';'};
 
-bool Yellow(const QWidget* control, const char* property) {
-    return control != nullptr && control->property(property).value<QColor>() == QColor(255, 255, 0);
-}
-
 }  // namespace
 
 void LessonWindow::SetUp() {
-    program_ = StartProgram(folder_.path());
-    ASSERT_NE(program_, nullptr) << "the program did not start";
-    ASSERT_NE(program_->about, nullptr);
-    Click(Find(program_->about->frmAbout.get(), "Command1"));
-    ASSERT_NE(program_->main, nullptr) << "the About box's OK did not load the main window";
+    ASSERT_TRUE(run_.Started());
     sounds_.Clear();
-}
-
-QWidget* LessonWindow::window() const {
-    return program_->main->frmType.get();
-}
-
-QWidget* LessonWindow::Control(const std::string& name) const {
-    return Find(window(), name);
-}
-
-QWidget* LessonWindow::Control(const std::string& group, int index) const {
-    return Control(group + "(" + std::to_string(index) + ")");
-}
-
-void LessonWindow::ClickControl(const std::string& name) {
-    QWidget* control = Control(name);
-    ASSERT_TRUE(Seen(control)) << name << " is not on the screen to be clicked";
-    Click(control);
 }
 
 void LessonWindow::OpenLesson(int index) {
@@ -55,24 +26,10 @@ void LessonWindow::GoToLayoutPage(int page) {
     ASSERT_EQ(w().lesson.lessonPage, page);
 }
 
-QWidget* LessonWindow::Focused() const {
-    QWidget* focused = window()->focusWidget();
-    return focused != nullptr ? focused : window();
-}
-
-void LessonWindow::Press(int code) {
-    PressInto(Focused(), code);
-}
-
 void LessonWindow::PressInto(QWidget* control, int code) {
-    if (code == 13) {
-        TypeEnter(control);
-    } else if (code == 32) {
-        QTest::keyClick(control, Qt::Key_Space);
-    } else {
-        ASSERT_TRUE(code > 32 && code < 127) << "no key types code " << code;
-        Type(control, std::string(1, static_cast<char>(code)));
-    }
+    ASSERT_TRUE(code == key::kEnter || (code >= key::kSpace && code < 127))
+        << "no key types code " << code;
+    PressKey(control, code);
 }
 
 void LessonWindow::PressExpected(int times) {
@@ -94,31 +51,11 @@ bool LessonWindow::PressUntil(const std::function<bool()>& reached) {
     return reached();
 }
 
-QString LessonWindow::Display() const {
-    return Printed(Control("picDisplay"));
-}
-
-int LessonWindow::ArrowTop() const {
-    return TwipProperty(Control("imgArrow"), "twipTop");
-}
-
-bool LessonWindow::ArrowSeen() const {
-    return Seen(Control("imgArrow"));
-}
-
 bool LessonWindow::KeyLit(int code) const {
-    const KeyTables& keys = program_->main->keys;
+    const KeyTables& keys = run_.w().keys;
     const int row = std::abs(keys.keyPlace(code, 1));
     const int place = std::abs(keys.keyPlace(code, 2));
     return ButtonLit(keys.keyButton(row, place));
-}
-
-bool LessonWindow::ButtonLit(int index) const {
-    return Yellow(Control("cmdKey", index), "captionColor");
-}
-
-bool LessonWindow::SpaceLit() const {
-    return Yellow(Control("pnlSpace"), "backColor");
 }
 
 bool LessonWindow::HomeKeysLit() const {

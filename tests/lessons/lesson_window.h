@@ -9,35 +9,34 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/program.h"
 #include "platform/vocabulary.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 #include "tests/support/sound_log.h"
 
 class LessonWindow : public testing::Test {
   protected:
     void SetUp() override;
 
-    MainWindow& w() { return *program_->main; }
-    QWidget* window() const;
-    QWidget* Control(const std::string& name) const;
-    QWidget* Control(const std::string& group, int index) const;
-    void ClickControl(const std::string& name);
+    MainWindow& w() const { return run_.w(); }
+    QWidget* window() const { return run_.window(); }
+    QWidget* Control(const std::string& name) const { return run_.Control(name); }
+    QWidget* Control(const std::string& group, int index) const {
+        return run_.Control(group, index);
+    }
+    void ClickControl(const std::string& name) { run_.ClickShown(name); }
 
     void OpenLesson(int index);  // Learn Keyboard, then cmdLearn(index)
     void Next() { ClickControl("cmdNext(1)"); }
     void Previous() { ClickControl("cmdNext(0)"); }
     void GoToLayoutPage(int page);  // from a freshly opened Keyboard Layout lesson
 
-    // Key presses as the keyboard sends them: Enter and the space bar by their keys, any other
-    // character with its text (and Shift held where it needs it).
-    QWidget* Focused() const;
-    void Press(int code);  // into the focused control
+    // Key presses as the keyboard sends them, into the focused control or a given one.
+    QWidget* Focused() const { return run_.Focused(); }
+    void Press(int code) { PressInto(Focused(), code); }
     void PressInto(QWidget* control, int code);
     void PressExpected(int times = 1);
 
@@ -45,12 +44,12 @@ class LessonWindow : public testing::Test {
     // false when the lesson stops asking for keys first or runs far too long.
     bool PressUntil(const std::function<bool()>& reached);
 
-    QString Display() const;
-    int ArrowTop() const;
-    bool ArrowSeen() const;
-    bool KeyLit(int code) const;      // the key button of a character
-    bool ButtonLit(int index) const;  // cmdKey(index): 87 Enter, 88 left Shift, 99 right Shift
-    bool SpaceLit() const;
+    QString Display() const { return run_.Display(); }
+    int ArrowTop() const { return run_.ArrowTop(); }
+    bool ArrowSeen() const { return run_.ArrowSeen(); }
+    bool KeyLit(int code) const;                                 // the key button of a character
+    bool ButtonLit(int index) const { return run_.Lit(index); }  // cmdKey(index), as key::
+    bool SpaceLit() const { return run_.SpaceLit(); }
     bool HomeKeysLit() const;                       // all eight
     bool HomeKeysUnlit() const;                     // none of the eight
     bool LessonButtonsEnabled(bool enabled) const;  // all five cmdLearn are so
@@ -59,10 +58,10 @@ class LessonWindow : public testing::Test {
         return sounds_.played().empty() ? PlayedSound{"none", -1} : sounds_.played().back();
     }
 
-    ProgramFolder folder_;
+    // The clock and the sound log are in place before the program starts.
     FakeClock clock_{1'000'000, 50};
     SoundLog sounds_;
-    std::unique_ptr<Program> program_;
+    RunningProgram run_;
 };
 
 using key::kEnterButton;

@@ -15,9 +15,6 @@ namespace session {
 
 namespace {
 
-// Each pair is a shifted character and the one the same key types without Shift.
-constexpr const char* kShiftedPairs = "!1@2#3$4%5^6&7*8(9)0_-+={[}]:;\"'<,>.?/";
-
 const QColor kYellow{255, 255, 0};
 const QColor kBlack{0, 0, 0};
 
@@ -25,38 +22,7 @@ bool IsWideKey(int button) {
     return button == kEnterButton || button == kLeftShiftButton || button == kRightShiftButton;
 }
 
-// Qt's key for a character, so an event looks as a keyboard's would; only its text is judged.
-Qt::Key KeyFor(int code) {
-    if (code == kEnter) return Qt::Key_Return;
-    if (std::isalpha(code)) return static_cast<Qt::Key>(std::toupper(code));
-    return static_cast<Qt::Key>(code);
-}
-
-QString TextFor(int code) {
-    return code == kEnter ? QString("\r") : QString(QChar(code));
-}
-
-Qt::KeyboardModifiers ModifiersFor(int code) {
-    return IsShifted(code) ? Qt::ShiftModifier : Qt::NoModifier;
-}
-
 }  // namespace
-
-bool IsShifted(int code) {
-    if (code >= 'A' && code <= 'Z') return true;
-    for (const char* pair = kShiftedPairs; *pair != '\0'; pair += 2) {
-        if (pair[0] == code) return true;
-    }
-    return false;
-}
-
-int Unshifted(int code) {
-    if (code >= 'A' && code <= 'Z') return code + 32;
-    for (const char* pair = kShiftedPairs; *pair != '\0'; pair += 2) {
-        if (pair[0] == code) return pair[1];
-    }
-    return code;
-}
 
 Child::Child(QWidget* window) : window_(window) {
     // The caps carry the unshifted symbol or the capital letter.
@@ -101,12 +67,7 @@ QWidget* Child::Focused() const {
 }
 
 void Child::Press(int code) {
-    if (code == kEnter) {
-        QTest::keyClick(Focused(), Qt::Key_Return);
-    } else {
-        // The character overload, since the key overload sends a lower-case text even with Shift.
-        QTest::keyClick(Focused(), static_cast<char>(code), ModifiersFor(code));
-    }
+    PressKey(Focused(), code);
     Wait();
 }
 
@@ -120,11 +81,7 @@ void Child::Type(const std::string& text) {
 }
 
 void Child::PressWhileBusy(int code) {
-    QWidget* target = Focused();
-    QCoreApplication::postEvent(
-        target, new QKeyEvent(QEvent::KeyPress, KeyFor(code), ModifiersFor(code), TextFor(code)));
-    QCoreApplication::postEvent(
-        target, new QKeyEvent(QEvent::KeyRelease, KeyFor(code), ModifiersFor(code), TextFor(code)));
+    PostKey(Focused(), code);
 }
 
 void Child::Wait() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/vocabulary.h"
+#include "tests/support/keys.h"
 
 // Lets the test's messages show a text as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -28,10 +29,6 @@ using key::kSpace;
 
 // Lesson rows, as the row boxes and lessons number them.
 enum LessonRow { kHomeRow = 1, kTopRow = 2, kBottomRow = 3, kNumberRow = 4, kSpaceRow = 5 };
-
-// What the key caps of a US keyboard say about a character, without asking the program.
-bool IsShifted(int code);
-int Unshifted(int code);  // the character the same key types without Shift
 
 class Child {
   public:

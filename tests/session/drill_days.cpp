@@ -108,14 +108,14 @@ void FirstWeek::PractiseTarget(int number, const Options& drawnWith) {
     EXPECT_TRUE(c.ArrowSeen());
     EXPECT_EQ(c.ArrowTop(), c.RowTop(row));
     if (!drawnWith.useShift) {
-        EXPECT_FALSE(IsShifted(key)) << char(key);
+        EXPECT_FALSE(NeedsShift(key)) << char(key);
     }
     const auto firstKey =
-        taught_.firstKey.find({row, hand.captured(1), finger.captured(1), IsShifted(key)});
+        taught_.firstKey.find({row, hand.captured(1), finger.captured(1), NeedsShift(key)});
     ASSERT_NE(firstKey, taught_.firstKey.end());
     EXPECT_EQ(firstKey->second, key) << "practice asks for " << char(key);
     std::set<int> lit{c.ButtonFor(key)};
-    if (IsShifted(key)) lit.insert(ShiftButtonFor(hand.captured(1)));
+    if (NeedsShift(key)) lit.insert(ShiftButtonFor(hand.captured(1)));
     EXPECT_EQ(c.LitButtons(), lit) << Describe(c.LitButtons());
 
     const std::size_t before = SoundsSoFar();
@@ -158,9 +158,9 @@ void FirstWeek::CheckCharacterLine(const QString& line, const Options& options) 
         ASSERT_NE(button, 0) << "no key types " << char(code);
         EXPECT_EQ(options.rows.count(Child::RowOfButton(button)), 1u) << char(code);
         if (!options.useShift) {
-            EXPECT_FALSE(IsShifted(code)) << char(code);
+            EXPECT_FALSE(NeedsShift(code)) << char(code);
         }
-        if (IsShifted(code)) ++shiftedCharactersMet_;
+        if (NeedsShift(code)) ++shiftedCharactersMet_;
     }
 }
 
@@ -175,7 +175,7 @@ void FirstWeek::CheckWordLine(const QString& line, const Options& options) {
             EXPECT_NE(child_->ButtonFor(code), 0) << "no key types " << char(code);
             const bool capital = i == 0 && options.useShift && code >= 'A' && code <= 'Z';
             if (!capital) {
-                EXPECT_FALSE(IsShifted(code)) << word.toStdString();
+                EXPECT_FALSE(NeedsShift(code)) << word.toStdString();
             }
         }
     }
@@ -193,7 +193,7 @@ void FirstWeek::CheckLitFor(int code) {
     EXPECT_FALSE(c.SpaceLit());
     const int button = c.ButtonFor(code);
     std::set<int> lit{button};
-    if (IsShifted(code)) {
+    if (NeedsShift(code)) {
         const auto hand = taught_.handOf.find(Unshifted(code));
         ASSERT_NE(hand, taught_.handOf.end()) << "no lesson taught " << char(code);
         lit.insert(ShiftButtonFor(hand->second));
@@ -224,7 +224,7 @@ void FirstWeek::TypeLine(const QString& line, int elapsedMs, const QString& spee
             EXPECT_EQ(c.Display(), head + line.left(i));
             ASSERT_NO_FATAL_FAILURE(CheckLitFor(code));
         }
-        if (IsShifted(code) && !shiftHeld) {  // Shift on its own is no key press
+        if (NeedsShift(code) && !shiftHeld) {  // Shift on its own is no key press
             c.PressShiftAlone();
             shiftHeld = true;
         }

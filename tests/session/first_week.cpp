@@ -42,11 +42,6 @@ int SlipFor(int code) {
     return code == 'q' ? 'w' : 'q';
 }
 
-FirstWeek::FirstWeek() {
-    program_ = StartProgram(folder_.path());
-    if (!program_) ADD_FAILURE() << "the program did not start";
-}
-
 void FirstWeek::Live() {
     const Day week[] = {
         {"Monday: the About box", [this] { MeetTheAboutBox(); }},
@@ -68,16 +63,16 @@ void FirstWeek::Live() {
 }
 
 void FirstWeek::MeetTheAboutBox() {
-    ASSERT_NE(program_, nullptr);
-    QWidget* about = program_->about->frmAbout.get();
+    ASSERT_TRUE(run_.Running());
+    QWidget* about = run_.About();
     ASSERT_TRUE(Seen(about)) << "the About box is the first window";
     EXPECT_EQ(about->windowTitle(), "About Plinkety");
-    EXPECT_EQ(program_->main, nullptr) << "the main window waits for the About box's OK";
+    EXPECT_EQ(run_.program().main, nullptr) << "the main window waits for the About box's OK";
     Click(Find(about, "Command1"));
-    ASSERT_NE(program_->main, nullptr);
-    child_.emplace(program_->main->frmType.get());
+    ASSERT_NE(run_.program().main, nullptr);
+    child_.emplace(run_.program().main->frmType.get());
     EXPECT_FALSE(Seen(about));
-    EXPECT_EQ(program_->main->frmType->windowTitle(), "Plinkety");
+    EXPECT_EQ(run_.program().main->frmType->windowTitle(), "Plinkety");
     CheckMenu();
 }
 
@@ -98,7 +93,7 @@ void FirstWeek::LeaveWithExit() {
 
 void FirstWeek::CheckSettingsLeftBehind() const {
     // Home off, Top and Bottom on, Number off, Use Shift on, as Thursday's Word Drill left them.
-    const std::string written = folder_.Read("plinkety.ini");
+    const std::string written = run_.folder().Read("plinkety.ini");
     ASSERT_GE(written.size(), 2u);
     EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
     const std::string line = written.substr(0, written.size() - 2);

@@ -19,7 +19,7 @@
 #include "tests/session/child.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
-#include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 #include "tests/support/sound_log.h"
 
 namespace session {
@@ -65,8 +65,6 @@ int SlipFor(int code);  // a wrong key for any expected one
 
 class FirstWeek {
   public:
-    FirstWeek();  // starts the program from a fresh folder, as main() does
-
     // The whole week, ending with Exit; run inside the program's event loop.
     void Live();
     bool exited() const { return exited_; }
@@ -126,8 +124,8 @@ class FirstWeek {
     FakeClock clock_{1'000'000, kQuickPause};
     SoundLog sounds_;
     MessageAnswerer answerer_;
-    ProgramFolder folder_;
-    std::unique_ptr<Program> program_;
+    // Started at the About box, which the child meets on Monday.
+    RunningProgram run_{"", RunningProgram::StopAt::kAboutBox};
     std::optional<Child> child_;
     Taught taught_;
     Options options_{};

@@ -103,7 +103,7 @@ void FirstWeek::ReadHelpAndInfo() {
     c.Wait();
     ASSERT_NO_FATAL_FAILURE(c.ClickOn("cmdStop(0)"));
 
-    QWidget* about = program_->about->frmAbout.get();
+    QWidget* about = run_.About();
     ASSERT_NO_FATAL_FAILURE(c.ClickOn("Command1"));  // Info?
     EXPECT_TRUE(Seen(about));
     ASSERT_NO_FATAL_FAILURE(c.ClickOn("Command1"));  // again: still the one About box
@@ -115,7 +115,7 @@ void FirstWeek::ReadHelpAndInfo() {
     Click(Find(about, "Command1"));
     c.Wait();
     EXPECT_FALSE(Seen(about));
-    EXPECT_TRUE(Seen(program_->main->frmType.get()));
+    EXPECT_TRUE(Seen(run_.program().main->frmType.get()));
     CheckMenu();
 }
 

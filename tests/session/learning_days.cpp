@@ -201,7 +201,7 @@ void FirstWeek::TakeRowLesson(LessonRow row) {
                 ASSERT_EQ(set.hand, hand);
                 ASSERT_EQ(set.finger, finger);
                 for (int key : set.keys) {
-                    EXPECT_EQ(IsShifted(key), shifted) << char(key);
+                    EXPECT_EQ(NeedsShift(key), shifted) << char(key);
                     if (!shifted) taught_.handOf[key] = hand;
                 }
                 ASSERT_FALSE(set.keys.empty());
@@ -270,7 +270,7 @@ void FirstWeek::TypeKeyStep(const KeySet& set, std::size_t index, int carried, b
     const int key = set.keys[index];
     const QString prompt = "Press " + set.names[index] + " three times: ";
     std::set<int> lit{c.ButtonFor(key)};
-    if (IsShifted(key)) lit.insert(ShiftButtonFor(set.hand));
+    if (NeedsShift(key)) lit.insert(ShiftButtonFor(set.hand));
     ASSERT_TRUE(ShowsEchoes(c.LastDisplayLine(), prompt, key, carried))
         << c.LastDisplayLine().toStdString();
     EXPECT_EQ(c.LitButtons(), lit) << Describe(c.LitButtons());

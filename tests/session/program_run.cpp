@@ -11,6 +11,8 @@
 
 #include "platform/sound.h"
 #include "tests/support/controls.h"
+#include "tests/support/keys.h"
+#include "tests/support/running_program.h"
 
 void ExpectMessageAbout(const SeenMessage& message, const std::string& title,
                         const std::filesystem::path& file, const char* saying) {
@@ -38,21 +40,15 @@ void ProgramRun::ClickOn(const std::string& name) {
 }
 
 void ProgramRun::StartToMenu() {
-    program = StartProgram(folder.path());
+    program = StartIn(folder);
     ASSERT_NE(program, nullptr) << "start-up was refused";
-    Click(Find(About(), "Command1"));
-    ASSERT_NE(program->main, nullptr);
+    ASSERT_TRUE(PassAboutBox(*program));
     ASSERT_TRUE(Main()->isVisible()) << "the main window was not shown";
 }
 
 void ProgramRun::Press(int code) {
     QWidget* focus = Main()->focusWidget();
-    QWidget* target = focus != nullptr ? focus : Main();
-    if (code == 13) {
-        TypeEnter(target);
-    } else {
-        Type(target, std::string(1, static_cast<char>(code)));
-    }
+    PressKey(focus != nullptr ? focus : Main(), code);
 }
 
 void ProgramRun::WaitForTheSoundDevice() {

@@ -1,6 +1,7 @@
-// One run of the program in a temporary folder, for the tests that spoil its files: started as
-// main() starts it, taken past the About box by its OK, driven by clicks and key presses, and
-// run inside a real event loop where it ends that loop itself (a key.dat failure, Exit).
+// One run of the program in a temporary folder, for the tests that spoil its files before it
+// starts: started and taken past the About box by the shared harness's steps, driven by clicks
+// and key presses, and run inside a real event loop where it ends that loop itself (a key.dat
+// failure, Exit).
 #pragma once
 
 #include <QWidget>

@@ -1,17 +1,19 @@
 #include "tests/support/controls.h"
 
-#include <gtest/gtest.h>
-
 #include <QTest>
 #include <QVariant>
 
+#include "platform/vocabulary.h"
+#include "tests/support/harness_problem.h"
+#include "tests/support/keys.h"
+
 QWidget* Find(QWidget* window, const std::string& name) {
     if (window == nullptr) {
-        ADD_FAILURE() << "no window to look for " << name << " in";
+        ReportHarnessProblem("no window to look for " + name + " in");
         return nullptr;
     }
     auto* control = window->findChild<QWidget*>(QString::fromStdString(name));
-    if (control == nullptr) ADD_FAILURE() << "no control named " << name;
+    if (control == nullptr) ReportHarnessProblem("no control named " + name);
     return control;
 }
 
@@ -21,21 +23,13 @@ void Click(QWidget* control) {
 }
 
 void Type(QWidget* control, const std::string& text) {
-    if (control == nullptr) return;
     for (char c : text) {
-        if (c == '\r' || c == '\n') {
-            TypeEnter(control);
-            continue;
-        }
-        const bool shifted = (c >= 'A' && c <= 'Z') ||
-                             std::string("~!@#$%^&*()_+{}|:\"<>?").find(c) != std::string::npos;
-        QTest::keyClick(control, c, shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        PressKey(control, c == '\r' || c == '\n' ? key::kEnter : static_cast<unsigned char>(c));
     }
 }
 
 void TypeEnter(QWidget* control) {
-    if (control == nullptr) return;
-    QTest::keyClick(control, Qt::Key_Return);
+    PressKey(control, key::kEnter);
 }
 
 bool Seen(QWidget* control) {

@@ -6,11 +6,13 @@
 #include <QWidget>
 #include <string>
 
-// The control named `name` inside `window`; fails the test when there is none.
+// The control named `name` inside `window`; reports a problem when there is none.
 QWidget* Find(QWidget* window, const std::string& name);
 
 void Click(QWidget* control);
-void Type(QWidget* control, const std::string& text);  // one key event per character
+// One key press per character, as the keyboard sends it (tests/support/keys.h); a line break
+// is Enter.
+void Type(QWidget* control, const std::string& text);
 void TypeEnter(QWidget* control);
 
 // Shown on the screen: its own flag and every container's.

@@ -1,58 +1,62 @@
-// The program started from a fresh temporary folder and taken past the About box with its OK
-// button, as a child would, so a test can click and type on the real main window. Shared by
-// the drill, keyboard and mode controller tests.
+// The one way every test and the benchmark run the program: started as main() starts it from
+// a fresh temporary program folder, taken past the About box with its OK button as a child
+// would, then driven by clicks on named controls and key presses into whichever control holds
+// the focus, and read through the controls' own properties. A problem on the way (the program
+// refused to start, a control is missing) goes to ReportHarnessProblem: a failure in a test,
+// a line on the error stream in the benchmark.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QColor>
-#include <QVariant>
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "app/startup.h"
+#include "app/program.h"
 #include "tests/support/controls.h"
+#include "tests/support/harness_problem.h"
 #include "tests/support/program_folder.h"
+
+// The steps the harness takes, for a caller that does something between them (waits for a
+// paint, runs an event loop). StartIn gives nullptr when start-up was refused.
+std::unique_ptr<Program> StartIn(const ProgramFolder& folder);
+bool PassAboutBox(Program& program);  // the About box's OK; false without a main window
+
+// The text of the drill line on the screen, from its codes, without the closing Enter.
+std::string DrillLineText(const MainWindow& w);
 
 class RunningProgram {
   public:
+    enum class StopAt { kAboutBox, kMenu };
+
     // `settings`: the text of plinkety.ini for this run; empty keeps the shipped file.
-    explicit RunningProgram(const std::string& settings = "") {
-        if (!settings.empty()) folder_.Write("plinkety.ini", settings);
-        program_ = StartProgram(folder_.path());
-        if (!program_) {
-            ADD_FAILURE() << "the program did not start";
-            return;
-        }
-        Click(Find(program_->about->frmAbout.get(), "Command1"));
-        if (!program_->main) ADD_FAILURE() << "the About box's OK did not load the main window";
-    }
+    explicit RunningProgram(const std::string& settings = "", StopAt stopAt = StopAt::kMenu);
 
-    bool Started() const { return program_ && program_->main; }
+    bool Running() const { return program_ != nullptr; }         // at the About box or beyond
+    bool Started() const { return program_ && program_->main; }  // past the About box
+    const ProgramFolder& folder() const { return folder_; }
     Program& program() { return *program_; }
-    MainWindow& w() { return *program_->main; }
-    QWidget* window() { return program_->main->frmType.get(); }
-    QWidget* Control(const std::string& name) { return Find(window(), name); }
-    void ClickOn(const std::string& name) { Click(Control(name)); }
+    MainWindow& w() const { return *program_->main; }
+    QWidget* window() const { return program_->main->frmType.get(); }
+    QWidget* About() const { return program_->about->frmAbout.get(); }
+    QWidget* Control(const std::string& name) const;
+    QWidget* Control(const std::string& group, int index) const;
+    void ClickOn(const std::string& name);
+    void ClickShown(const std::string& name);  // reports a control that is not on the screen
 
-    // Where the window's keyboard focus is: the control a child's typing reaches.
-    QWidget* Focused() { return window()->focusWidget(); }
-    void TypeHere(const std::string& text) { Type(Focused(), text); }
+    // Where the window's keyboard focus is, the window itself when no control has it: the
+    // place a child's typing reaches.
+    QWidget* Focused() const;
+    void Press(int code);  // one key, as the keyboard sends it, into the focused control
+    void TypeHere(const std::string& text);
 
-    // The on-screen key cmdKey(index), and whether it shows the lit look (a yellow caption).
-    QWidget* Key(int index) { return Control("cmdKey(" + std::to_string(index) + ")"); }
-    bool Lit(int index) { return Key(index)->property("captionColor").value<QColor>() == kLit; }
-    std::set<int> LitKeys() {
-        std::set<int> lit;
-        for (int index = 52; index <= 99; ++index) {
-            if (Lit(index)) lit.insert(index);
-        }
-        return lit;
-    }
-
-    static inline const QColor kLit{255, 255, 0};
+    QString Display() const;  // printedText of picDisplay
+    QWidget* Key(int index) const { return Control("cmdKey", index); }
+    bool Lit(int index) const;  // cmdKey(index) shows the lit look (a yellow caption)
+    std::set<int> LitKeys() const;
+    bool SpaceLit() const;
+    bool ArrowSeen() const;
+    int ArrowTop() const;
 
   private:
     ProgramFolder folder_;

@@ -22,6 +22,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 #include "tests/support/watchdog.h"
 #include "tests/wild/invariants.h"
 #include "tests/wild/random_child.h"
@@ -97,10 +98,9 @@ TEST(WildInput, TwentyThousandRandomEventsBreakNothing) {
     // Each reading moves a quarter second on, so the half-second pause ends at once.
     FakeClock clock(1'000'000, 250);
     MessageAnswerer answerer;
-    std::unique_ptr<Program> program = StartProgram(folder.path());
+    std::unique_ptr<Program> program = StartIn(folder);
     ASSERT_NE(program, nullptr);
-    Click(Find(program->about->frmAbout.get(), "Command1"));
-    ASSERT_NE(program->main, nullptr);
+    ASSERT_TRUE(PassAboutBox(*program));
     MainWindow& w = *program->main;
     // The program seeded its chance from the time of day; the run must depend on the seed alone.
     SeedRandom(run.seed);
