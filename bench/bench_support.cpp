@@ -8,13 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <random>
-#include <sstream>
 
-#include "app/startup.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/harness_problem.h"
+#include "tests/support/running_program.h"
 
 namespace bench {
 
@@ -24,11 +20,6 @@ namespace {
 constexpr auto kPaintPatience = std::chrono::seconds(5);
 // Events may queue more events; this many passes always empty the queue of a key press.
 constexpr int kMostDrainPasses = 50;
-
-const fs::path& ShippedFolder() {
-    static const fs::path folder = fs::path(PLINKETY_DATA_DIR);
-    return folder;
-}
 
 // Counts what the event loop delivers, and notes a paint of the window being watched.
 class EventWatch : public QObject {
@@ -67,57 +58,12 @@ class EventWatch : public QObject {
     }
 };
 
-bool Shifted(int code) {
-    return (code >= 'A' && code <= 'Z') ||
-           std::string_view("~!@#$%^&*()_+{}|:\"<>?").find(static_cast<char>(code)) !=
-               std::string_view::npos;
-}
-
-Qt::Key KeyOf(int code) {
-    if (code == 13) return Qt::Key_Return;
-    if (code >= 'a' && code <= 'z') return static_cast<Qt::Key>(Qt::Key_A + (code - 'a'));
-    // Qt's codes for the other keys of a US keyboard are their characters' own codes.
-    if (code >= 32 && code < 127) return static_cast<Qt::Key>(code);
-    return Qt::Key_unknown;
-}
-
-void SendKey(QTest::KeyAction action, QWidget* control, int code) {
-    const QString text = code == 13 ? QStringLiteral("\r") : QString(QChar(code));
-    QTest::sendKeyEvent(action, control, KeyOf(code), text,
-                        Shifted(code) ? Qt::ShiftModifier : Qt::NoModifier);
-}
-
 }  // namespace
-
-DataFolder::DataFolder() {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() / ("plinkety-bench-" + std::to_string(seed()));
-    fs::create_directories(path_);
-    for (const auto& entry : fs::directory_iterator(ShippedFolder())) {
-        fs::copy_file(entry.path(), path_ / entry.path().filename());
-    }
-}
-
-DataFolder::~DataFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
-void DataFolder::Write(const std::string& name, const std::string& contents) const {
-    std::ofstream(path_ / name, std::ios::binary | std::ios::trunc) << contents;
-}
-
-std::string ShippedBytes(const std::string& name) {
-    std::ifstream in(ShippedFolder() / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::unique_ptr<Run> StartAtAboutBox(const char* settings) {
     auto run = std::make_unique<Run>();
     if (settings != nullptr) run->folder.Write("plinkety.ini", settings);
-    run->program = StartProgram(run->folder.path());
+    run->program = StartIn(run->folder);
     if (!run->program || !WaitUntilPainted(run->program->about->frmAbout.get())) return nullptr;
     return run;
 }
@@ -125,28 +71,10 @@ std::unique_ptr<Run> StartAtAboutBox(const char* settings) {
 std::unique_ptr<Run> StartAtMainWindow(const char* settings) {
     auto run = StartAtAboutBox(settings);
     if (!run) return nullptr;
-    Click(Control(run->program->about->frmAbout.get(), "Command1"));
-    if (!run->program->main || !WaitUntilPainted(run->program->main->frmType.get())) {
+    if (!PassAboutBox(*run->program) || !WaitUntilPainted(run->program->main->frmType.get())) {
         return nullptr;
     }
     return run;
-}
-
-QWidget* Control(QWidget* window, const char* name) {
-    return window == nullptr ? nullptr : window->findChild<QWidget*>(QString::fromLatin1(name));
-}
-
-void Click(QWidget* control) {
-    if (control == nullptr) return;
-    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
-}
-
-void Press(QWidget* control, int code) {
-    SendKey(QTest::Press, control, code);
-}
-
-void Release(QWidget* control, int code) {
-    SendKey(QTest::Release, control, code);
 }
 
 void Drain() {
@@ -202,3 +130,8 @@ void SetCount(benchmark::internal::Benchmark* benchmark, const RunLength& length
 }
 
 }  // namespace bench
+
+// A benchmark goes on where it can; the problem is printed beside its figures.
+void ReportHarnessProblem(const std::string& problem) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+}

@@ -1,20 +1,22 @@
-// What the benchmarks share: a temporary program folder with copies of the shipped data, the
-// program started there and taken to the screen a benchmark needs, key presses sent to the
-// real windows, a wait for the window system to paint what changed, and the samples each
-// benchmark gathers, reported as median and 99th percentile counters. Nothing here asserts a
-// time; the figures are for people to read.
+// What the benchmarks share beyond the tests' harness (tests/support: the temporary program
+// folder, the start past the About box, controls and key presses): the program taken to the
+// screen a benchmark needs once it has been painted, a wait for the window system to paint what
+// changed, and the samples each benchmark gathers, reported as median and 99th percentile
+// counters. Nothing here asserts a time; the figures are for people to read.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <QWidget>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "tests/support/controls.h"
+#include "tests/support/keys.h"
+#include "tests/support/program_folder.h"
 
 namespace bench {
 
@@ -27,26 +29,9 @@ struct RunLength {
     bool libraryDecides = false;  // --benchmark_min_time was given: no fixed counts
 };
 
-// The folder and its copies are removed with it.
-class DataFolder {
-  public:
-    DataFolder();
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& contents) const;
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string ShippedBytes(const std::string& name);  // a file of data/, whole
-
 // A run of the program in its own folder; empty `program` when it did not start.
 struct Run {
-    DataFolder folder;
+    ProgramFolder folder;
     std::unique_ptr<Program> program;
 };
 
@@ -54,14 +39,6 @@ struct Run {
 // the program did not get there.
 std::unique_ptr<Run> StartAtAboutBox(const char* settings = nullptr);    // shown and painted
 std::unique_ptr<Run> StartAtMainWindow(const char* settings = nullptr);  // past the About box
-QWidget* Control(QWidget* window, const char* name);  // by layout name; null when missing
-
-void Click(QWidget* control);
-// One character as the keyboard sends it: its key with its text, Shift held where it needs
-// it, 13 as Return. Press only; Release sends the matching release.
-void Press(QWidget* control, int code);
-void Release(QWidget* control, int code);
-
 // Runs the event loop until it has nothing left to deliver, so every paint that the last
 // action queued has been done.
 void Drain();

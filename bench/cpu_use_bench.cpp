@@ -100,16 +100,16 @@ void DrillWaitingForKey(benchmark::State& state) {
     if (!run) return state.SkipWithError("the program did not start");
     MainWindow& w = *run->program->main;
     QWidget* window = w.frmType.get();
-    QWidget* display = Control(window, "picDisplay");
-    Click(Control(window, "cmdMenu(2)"));
-    Click(Control(window, "cmdOK"));
+    QWidget* display = Find(window, "picDisplay");
+    Click(Find(window, "cmdMenu(2)"));
+    Click(Find(window, "cmdOK"));
     Drain();
     const int seconds = static_cast<int>(state.range(0));
     CpuShare share;
     long long wakeups = 0;
     for (auto _ : state) {
-        Press(display, w.input.expectedKey);  // a right key: its ding opens the device
-        Release(display, w.input.expectedKey);
+        KeyDown(display, w.input.expectedKey);  // a right key: its ding opens the device
+        KeyUp(display, w.input.expectedKey);
         RunEventLoopFor(kSoundSettles);
         const auto before = WakeupsByThread();
         const auto begin = CpuShare::Now();
@@ -126,21 +126,21 @@ void DuringKeyStepPause(benchmark::State& state) {
     if (!run) return state.SkipWithError("the program did not start");
     MainWindow& w = *run->program->main;
     QWidget* window = w.frmType.get();
-    QWidget* display = Control(window, "picDisplay");
-    Click(Control(window, "cmdMenu(1)"));
-    Click(Control(window, "cmdOK"));
+    QWidget* display = Find(window, "picDisplay");
+    Click(Find(window, "cmdMenu(1)"));
+    Click(Find(window, "cmdOK"));
     Drain();
     CpuShare share;
     for (auto _ : state) {
         while (w.input.pressCount < 2) {
-            Press(display, w.input.expectedKey);
-            Release(display, w.input.expectedKey);
+            KeyDown(display, w.input.expectedKey);
+            KeyUp(display, w.input.expectedKey);
         }
         const int code = w.input.expectedKey;
         const auto begin = CpuShare::Now();
-        Press(display, code);  // the third: the pause runs inside its handler
+        KeyDown(display, code);  // the third: the pause runs inside its handler
         state.SetIterationTime(share.Add(begin));
-        Release(display, code);
+        KeyUp(display, code);
         Drain();
         if (w.input.pressCount != 0) return state.SkipWithError("the key step did not end");
     }

@@ -28,14 +28,14 @@ struct PressTimes {
 
 void TimedPress(benchmark::State& state, QWidget* display, int code, PressTimes& times) {
     const auto start = Clock::now();
-    Press(display, code);
+    KeyDown(display, code);
     const double handled = MicrosecondsSince(start);
     Drain();
     const double painted = MicrosecondsSince(start);
     state.SetIterationTime(painted / 1e6);
     times.handled.Add(handled);
     times.painted.Add(painted);
-    Release(display, code);
+    KeyUp(display, code);
     Drain();
 }
 
@@ -66,15 +66,15 @@ struct DrillScreen {
         window = run->program->main->frmType.get();
         SetScale(window, scale);
         if (platform::ScreenScale() != scale) return false;
-        display = Control(window, "picDisplay");
-        Click(Control(window, "cmdMenu(2)"));
+        display = Find(window, "picDisplay");
+        Click(Find(window, "cmdMenu(2)"));
         return NewLine();
     }
     // Stop, then Character Drill and OK again: a fresh line without its fanfare.
     bool NewLine() {
-        Click(Control(window, "cmdStop(1)"));
-        Click(Control(window, "cmdMenu(2)"));
-        Click(Control(window, "cmdOK"));
+        Click(Find(window, "cmdStop(1)"));
+        Click(Find(window, "cmdMenu(2)"));
+        Click(Find(window, "cmdOK"));
         Drain();
         return QApplication::focusWidget() == display && w().input.typingEnabled == 1;
     }
@@ -120,10 +120,10 @@ void RightKeyInKeyStep(benchmark::State& state) {
     SetTickSource([&now] { return now += 1000; });
     MainWindow& w = *run->program->main;
     QWidget* window = w.frmType.get();
-    Click(Control(window, "cmdMenu(1)"));
-    Click(Control(window, "cmdOK"));
+    Click(Find(window, "cmdMenu(1)"));
+    Click(Find(window, "cmdOK"));
     Drain();
-    QWidget* display = Control(window, "picDisplay");
+    QWidget* display = Find(window, "picDisplay");
     if (QApplication::focusWidget() != display || w.input.keyStepActive != 1) {
         SetTickSource(nullptr);
         return state.SkipWithError("Keyboard Practice did not start");

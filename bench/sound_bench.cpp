@@ -59,7 +59,7 @@ Start TimedStart(const std::string& sound) {
 
 void SoundStart(benchmark::State& state) {
     if (!AudioOpened()) return state.SkipWithError("no sound device opened");
-    const std::string ding = ShippedBytes("ding.wav");
+    const std::string ding = ShippedFile("ding.wav");
     // Bytes after the RIFF chunk are not read, but make a sound the cache has not prepared.
     static int unpreparedCopies = 0;
     const double unprepared =
@@ -84,7 +84,7 @@ void SoundStart(benchmark::State& state) {
 // The first key after a quiet spell: the device was closed and opens again for the sound.
 void SoundStartAfterQuiet(benchmark::State& state) {
     if (!AudioOpened()) return state.SkipWithError("no sound device opened");
-    const std::string ding = ShippedBytes("ding.wav");
+    const std::string ding = ShippedFile("ding.wav");
     TimedStart(ding);  // prepared once, as at a drill's first key
     Samples first;
     for (auto _ : state) {

@@ -46,7 +46,7 @@ void MainWindowPainted(benchmark::State& state) {
     for (auto _ : state) {
         auto run = StartAtAboutBox();
         if (!run) return state.SkipWithError("the About box was not painted");
-        QWidget* ok = Control(run->program->about->frmAbout.get(), "Command1");
+        QWidget* ok = Find(run->program->about->frmAbout.get(), "Command1");
         const auto start = Clock::now();
         Click(ok);
         if (!run->program->main || !WaitUntilPainted(run->program->main->frmType.get())) {

@@ -6,10 +6,8 @@
 // Usage: screenshots OUTPUT_FOLDER (the pictures are written there; the folder must exist).
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPixmap>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVariant>
@@ -22,6 +20,9 @@
 
 #include "app/startup.h"
 #include "platform/ticks.h"
+#include "tests/support/keys.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
@@ -56,19 +57,10 @@ void ClickOn(QWidget* window, const QString& name) {
     Settle();
 }
 
-bool NeedsShift(QChar c) {
-    return c.isUpper() || QString("~!@#$%^&*()_+{}|:\"<>?").contains(c);
-}
-
 // One key press where the window's focus is, as a keyboard sends it.
 void Press(QWidget* window, QChar c) {
     QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-    if (c == '\r') {
-        QTest::keyClick(target, Qt::Key_Return);
-    } else {
-        const auto modifiers = NeedsShift(c) ? Qt::ShiftModifier : Qt::NoModifier;
-        QTest::keyClick(target, c.toLatin1(), modifiers);
-    }
+    PressKey(target, c.unicode());
     Settle();
 }
 
@@ -145,7 +137,7 @@ QString StartDrillLine(const Tour& tour) {
 // picture shows a key lit together with its Shift key.
 int HalfWay(const QString& line) {
     for (int i = line.size() / 2; i < line.size(); ++i) {
-        if (NeedsShift(line[i])) return i;
+        if (NeedsShift(line[i].unicode())) return i;
     }
     int i = line.size() / 2;
     while (i < line.size() && line[i] == ' ') ++i;
@@ -203,14 +195,6 @@ void Help(Tour& tour) {
     throw std::runtime_error("Help opened no help window");
 }
 
-bool CopyData(const QString& from, const QString& to) {
-    const QDir data(from);
-    for (const QString& name : data.entryList(QDir::Files)) {
-        if (!QFile::copy(data.filePath(name), QDir(to).filePath(name))) return false;
-    }
-    return true;
-}
-
 int TakeTheTour(Tour& tour) {
     try {
         AboutAndMenu(tour);
@@ -229,23 +213,23 @@ int TakeTheTour(Tour& tour) {
 
 }  // namespace
 
+void ReportHarnessProblem(const std::string& problem) {
+    std::fprintf(stderr, "screenshots: %s\n", problem.c_str());
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 2 || !QDir(argv[1]).exists()) {
         std::fprintf(stderr, "usage: screenshots OUTPUT_FOLDER (an existing folder)\n");
         return 2;
     }
-    QTemporaryDir folder;
-    if (!folder.isValid() || !CopyData(PLINKETY_DATA_DIR, folder.path())) {
-        std::fprintf(stderr, "screenshots: cannot copy the data files to a temporary folder\n");
-        return 1;
-    }
+    const ProgramFolder folder;  // throws, and so ends the tour, when it cannot be made
     SetTickSource([] { return clockNow += 10; });
 
     // The layout's own size, whatever the screen, so the pictures match from run to run.
     StartOptions options;
     options.scale = 1;
-    Tour tour{QString::fromLocal8Bit(argv[1]), StartProgram(folder.path().toStdString(), options)};
+    Tour tour{QString::fromLocal8Bit(argv[1]), StartProgram(folder.path(), options)};
     if (!tour.program) return 1;
     int status = 0;
     QTimer::singleShot(0, [&] {
