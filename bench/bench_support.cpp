@@ -63,7 +63,7 @@ class EventWatch : public QObject {
 std::unique_ptr<Run> StartAtAboutBox(const char* settings) {
     auto run = std::make_unique<Run>();
     if (settings != nullptr) run->folder.Write("plinkety.ini", settings);
-    run->program = StartIn(run->folder);
+    run->program = StartIn(run->folder.path());
     if (!run->program || !WaitUntilPainted(run->program->about->frmAbout.get())) return nullptr;
     return run;
 }

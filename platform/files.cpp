@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QFile>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -192,10 +190,6 @@ void SyncFolderOf(const std::string& path) {
 }
 
 }  // namespace
-
-std::string ExecutableFolder() {
-    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-}
 
 bool ReadWholeFile(const std::string& path, std::string& contents, std::string& problem) {
     contents.clear();

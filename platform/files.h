@@ -1,4 +1,4 @@
-// File access: the program's own folder, reading a whole file as bytes, opening a file for
+// File access: reading a whole file as bytes, opening a file for
 // the field reader, and replacing a file so that a reader sees either the old contents or the
 // new, never a part. The `problem` texts are written for a parent, to be put into a sentence
 // that names the file.
@@ -8,9 +8,6 @@
 #include <string>
 
 namespace platform {
-
-// The folder of the running executable, followed by "/".
-std::string ExecutableFolder();
 
 // Reads in blocks of 1024 bytes. On failure returns false, empties `contents` and `problem`
 // says why, to follow the file's name: "is missing", "is a folder, not a file", "is not an

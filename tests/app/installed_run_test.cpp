@@ -18,6 +18,7 @@
 #include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 #include "tests/support/scratch_install.h"
 
 namespace fs = std::filesystem;
@@ -42,13 +43,12 @@ std::string Rows(const Program& program) {
 
 struct InstalledRun : testing::Test {
     void Start(const fs::path& folder) {
-        program = StartProgram(folder);
+        program = StartIn(folder);
         ASSERT_NE(program, nullptr);
     }
     void StartToMenu(const fs::path& folder) {
         ASSERT_NO_FATAL_FAILURE(Start(folder));
-        Click(Find(program->about->frmAbout.get(), "Command1"));
-        ASSERT_NE(program->main, nullptr);
+        ASSERT_TRUE(PassAboutBox(*program));
     }
     // Ticks the Top Row in Keyboard Practice, so the settings Exit writes are this run's.
     void TickTopRowAndExit() {

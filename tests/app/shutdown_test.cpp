@@ -13,19 +13,19 @@
 #include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
 struct Shutdown : testing::Test {
     void StartWith(const std::string& settings) {
         folder.Write("plinkety.ini", settings);
-        program = StartProgram(folder.path());
+        program = StartIn(folder.path());
         ASSERT_NE(program, nullptr);
     }
     void StartToMenu(const std::string& settings) {
         ASSERT_NO_FATAL_FAILURE(StartWith(settings));
-        Click(Find(About(), "Command1"));
-        ASSERT_NE(program->main, nullptr);
+        ASSERT_TRUE(PassAboutBox(*program));
         ASSERT_TRUE(Main()->isVisible());
     }
     QWidget* Main() { return program->main->frmType.get(); }

@@ -19,6 +19,7 @@
 #include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
@@ -45,15 +46,14 @@ std::set<std::string> SeenControls(QWidget* window) {
 
 struct Startup : testing::Test {
     void Start() {
-        program = StartProgram(folder.path());
+        program = StartIn(folder.path());
         ASSERT_NE(program, nullptr);
     }
     // The About box's OK, as the child clicks it.
     void ClickAboutOk() { Click(Find(program->about->frmAbout.get(), "Command1")); }
     void StartToMenu() {
         Start();
-        ClickAboutOk();
-        ASSERT_NE(program->main, nullptr);
+        ASSERT_TRUE(PassAboutBox(*program));
     }
     QWidget* Main() { return program->main->frmType.get(); }
     QWidget* Control(const std::string& name) { return Find(Main(), name); }

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -310,12 +309,4 @@ TEST(ReplaceFile, RefusesALoopOfLinksAndLeavesItAlone) {
     EXPECT_NE(problem.find("symbolic links"), std::string::npos) << problem;
     EXPECT_TRUE(fs::is_symlink(folder / "plinkety.ini"));
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"other.ini", "plinkety.ini"}));
-}
-
-TEST(ExecutableFolder, IsTheFolderOfTheRunningProgramWithASlash) {
-    const std::string folder = platform::ExecutableFolder();
-    ASSERT_FALSE(folder.empty());
-    EXPECT_EQ(folder.back(), '/');
-    const fs::path program = QCoreApplication::applicationFilePath().toStdString();
-    EXPECT_TRUE(fs::exists(fs::path(folder) / program.filename()));
 }

@@ -1,20 +1,15 @@
 #include "tests/progress/child_session.h"
 
-#include <gtest/gtest.h>
-
 #include "progress/history_clock.h"
 #include "progress/progress.h"
 #include "tests/support/controls.h"
+#include "tests/support/keys.h"
+#include "tests/support/running_program.h"
 
 ChildAtTheKeyboard::ChildAtTheKeyboard(const ProgramFolder& folder) {
     progress::SetHistoryClock([this] { return nowMs_; });
-    program_ = StartProgram(folder.path());
-    if (!program_) {
-        ADD_FAILURE() << "the program did not start";
-        return;
-    }
-    Click(Find(program_->about->frmAbout.get(), "Command1"));
-    if (!program_->main) ADD_FAILURE() << "the About box's OK did not load the main window";
+    program_ = StartIn(folder.path());
+    if (program_) PassAboutBox(*program_);
 }
 
 ChildAtTheKeyboard::~ChildAtTheKeyboard() {
@@ -45,11 +40,7 @@ void ChildAtTheKeyboard::Ok() {
 
 void ChildAtTheKeyboard::Press(int code) {
     QWidget* focused = w().frmType->focusWidget();
-    if (code == 13) {
-        TypeEnter(focused ? focused : w().frmType.get());
-    } else {
-        Type(focused ? focused : w().frmType.get(), std::string(1, static_cast<char>(code)));
-    }
+    PressKey(focused ? focused : w().frmType.get(), code);
 }
 
 int ChildAtTheKeyboard::WrongKey() const {

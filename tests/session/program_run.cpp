@@ -40,7 +40,7 @@ void ProgramRun::ClickOn(const std::string& name) {
 }
 
 void ProgramRun::StartToMenu() {
-    program = StartIn(folder);
+    program = StartIn(folder.path());
     ASSERT_NE(program, nullptr) << "start-up was refused";
     ASSERT_TRUE(PassAboutBox(*program));
     ASSERT_TRUE(Main()->isVisible()) << "the main window was not shown";

@@ -54,7 +54,4 @@ void ProgramFolder::Remove(const std::string& name) const {
 std::string ShippedFile(const std::string& name) {
     return ReadBytes(fs::path(TestSourceFolder()) / "data" / name);
 }
-
-std::string Fixture(const std::string& name) {
-    return ReadBytes(fs::path(TestSourceFolder()) / "tests" / "fixtures" / name);
 }

@@ -24,5 +24,3 @@ class ProgramFolder {
 
 // The shipped copy of a data file, as bytes.
 std::string ShippedFile(const std::string& name);
-// A file of tests/fixtures, as bytes.
-std::string Fixture(const std::string& name);

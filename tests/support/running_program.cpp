@@ -17,8 +17,8 @@ bool Yellow(const QWidget* control, const char* property) {
 
 }  // namespace
 
-std::unique_ptr<Program> StartIn(const ProgramFolder& folder) {
-    std::unique_ptr<Program> program = StartProgram(folder.path());
+std::unique_ptr<Program> StartIn(const std::filesystem::path& folder) {
+    std::unique_ptr<Program> program = StartProgram(folder);
     if (!program) ReportHarnessProblem("the program did not start");
     return program;
 }
@@ -44,7 +44,7 @@ std::string DrillLineText(const MainWindow& w) {
 
 RunningProgram::RunningProgram(const std::string& settings, StopAt stopAt) {
     if (!settings.empty()) folder_.Write("plinkety.ini", settings);
-    program_ = StartIn(folder_);
+    program_ = StartIn(folder_.path());
     if (program_ && stopAt == StopAt::kMenu) PassAboutBox(*program_);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,9 +18,10 @@
 #include "tests/support/harness_problem.h"
 #include "tests/support/program_folder.h"
 
-// The steps the harness takes, for a caller that does something between them (waits for a
-// paint, runs an event loop). StartIn gives nullptr when start-up was refused.
-std::unique_ptr<Program> StartIn(const ProgramFolder& folder);
+// The steps the harness takes, for a caller that does something before or between them
+// (spoils a file, waits for a paint, runs an event loop). StartIn gives nullptr, and reports
+// it, when start-up was refused.
+std::unique_ptr<Program> StartIn(const std::filesystem::path& folder);
 bool PassAboutBox(Program& program);  // the About box's OK; false without a main window
 
 // The text of the drill line on the screen, from its codes, without the closing Enter.

@@ -98,7 +98,7 @@ TEST(WildInput, TwentyThousandRandomEventsBreakNothing) {
     // Each reading moves a quarter second on, so the half-second pause ends at once.
     FakeClock clock(1'000'000, 250);
     MessageAnswerer answerer;
-    std::unique_ptr<Program> program = StartIn(folder);
+    std::unique_ptr<Program> program = StartIn(folder.path());
     ASSERT_NE(program, nullptr);
     ASSERT_TRUE(PassAboutBox(*program));
     MainWindow& w = *program->main;
