@@ -12,6 +12,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/message_checks.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
 
@@ -63,11 +64,7 @@ TEST_F(Shutdown, ExitThatCannotSaveSaysSoAndStillEnds) {
     std::filesystem::create_directories(folder.File("plinkety.ini") / "inside");
     EXPECT_EQ(RunInEventLoop([this] { Click(Control("cmdExit")); }), 0);
     ASSERT_EQ(answerer.seen().size(), 1u);
-    const SeenMessage& message = answerer.seen()[0];
-    EXPECT_EQ(message.title, "Plinkety");
-    EXPECT_EQ(message.icon, QMessageBox::Warning);
-    EXPECT_NE(message.text.find(folder.File("plinkety.ini").string()), std::string::npos)
-        << message.text;
+    ExpectMessageAbout(answerer.seen()[0], "Plinkety", folder.File("plinkety.ini"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.File("plinkety.ini") / "inside"));
     EXPECT_FALSE(AnyWindowShown());
 }

@@ -18,6 +18,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/message_checks.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
 
@@ -187,11 +188,7 @@ TEST_F(Startup, MissingSettingsFileGivesAMessageAndNoWindow) {
     program = StartProgram(folder.path());
     EXPECT_EQ(program, nullptr);
     ASSERT_EQ(answerer.seen().size(), 1u);
-    const SeenMessage& message = answerer.seen()[0];
-    EXPECT_EQ(message.title, "Plinkety");
-    EXPECT_EQ(message.icon, QMessageBox::Warning);
-    EXPECT_NE(message.text.find(folder.File("plinkety.ini").string()), std::string::npos)
-        << message.text;
+    ExpectMessageAbout(answerer.seen()[0], "Plinkety", folder.File("plinkety.ini"));
     EXPECT_FALSE(AnyWindowShown());
 }
 
@@ -227,12 +224,7 @@ TEST(StartupWithBadKeys, EndsTheRunAfterTheAboutBox) {
             RunInEventLoop([&run] { Click(Find(run->about->frmAbout.get(), "Command1")); });
         EXPECT_EQ(status, 1);
         ASSERT_EQ(messages.seen().size(), 1u);
-        const SeenMessage& message = messages.seen()[0];
-        EXPECT_EQ(message.title, "Plinkety");
-        EXPECT_EQ(message.icon, QMessageBox::Warning);
-        EXPECT_NE(message.text.find(fresh.File("key.dat").string()), std::string::npos)
-            << message.text;
-        EXPECT_NE(message.text.find(c.saying), std::string::npos) << message.text;
+        ExpectMessageAbout(messages.seen()[0], "Plinkety", fresh.File("key.dat"), c.saying);
         EXPECT_FALSE(AnyWindowShown());
     }
 }

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "keyboard/onscreen_keyboard.h"
+#include "platform/vocabulary.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/running_program.h"
 
 namespace {
 
 constexpr int kRowLesson = 0;
-constexpr int kPractice = 1;
+constexpr int kPractice = ModeOfActivity(Activity::kPractice);
 
 struct Target {
     int mode, row, hand, finger, shift;

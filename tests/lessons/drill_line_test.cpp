@@ -5,13 +5,14 @@
 #include <QImage>
 #include <vector>
 
+#include "platform/vocabulary.h"
 #include "tests/lessons/lesson_window.h"
 #include "tests/support/controls.h"
 
 namespace {
 
-constexpr int kCharacterDrill = 2;
-constexpr int kWordDrill = 3;
+constexpr int kCharacterDrill = ModeOfActivity(Activity::kCharacterDrill);
+constexpr int kWordDrill = ModeOfActivity(Activity::kWordDrill);
 
 class DrillLineTyping : public LessonWindow {
   protected:

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "platform/vocabulary.h"
 #include "progress/history_keeper.h"
 #include "tests/progress/child_session.h"
 #include "tests/progress/sqlite_query.h"
@@ -16,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKeyboardPractice = 1;
-constexpr int kCharacterDrill = 2;
-constexpr int kWordDrill = 3;
-constexpr int kTimedDrill = 4;
+constexpr int kCharacterDrill = ModeOfActivity(Activity::kCharacterDrill);
+constexpr int kWordDrill = ModeOfActivity(Activity::kWordDrill);
+constexpr int kTimedDrill = ModeOfActivity(Activity::kTimedDrill);
 
 class Recording : public testing::Test {
   protected:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/vocabulary.h"
 #include "progress/history_clock.h"
 #include "tests/progress/child_session.h"
 #include "tests/progress/sqlite_query.h"
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kTimedDrill = 4;
+constexpr int kTimedDrill = ModeOfActivity(Activity::kTimedDrill);
 
 struct Trouble {
     const char* name;

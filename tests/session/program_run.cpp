@@ -14,16 +14,6 @@
 #include "tests/support/keys.h"
 #include "tests/support/running_program.h"
 
-void ExpectMessageAbout(const SeenMessage& message, const std::string& title,
-                        const std::filesystem::path& file, const char* saying) {
-    EXPECT_EQ(message.title, title);
-    EXPECT_EQ(message.icon, QMessageBox::Warning);
-    EXPECT_NE(message.text.find(file.string()), std::string::npos) << message.text;
-    if (saying != nullptr) {
-        EXPECT_NE(message.text.find(saying), std::string::npos) << message.text;
-    }
-}
-
 ProgramRun::~ProgramRun() {
     program.reset();
     // As main() does at the end of a run. It also lets go of the sounds the device prepared,

@@ -14,11 +14,8 @@
 #include "tests/support/event_loop.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/message_checks.h"
 #include "tests/support/program_folder.h"
-
-// A warning box with `title` whose text names `file` and, unless it is nullptr, says `saying`.
-void ExpectMessageAbout(const SeenMessage& message, const std::string& title,
-                        const std::filesystem::path& file, const char* saying);
 
 struct ProgramRun {
     ProgramFolder folder;
