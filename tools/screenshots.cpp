@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     // The layout's own size, whatever the screen, so the pictures match from run to run.
     StartOptions options;
     options.scale = 1;
-    Tour tour{QString::fromLocal8Bit(argv[1]), StartProgram(folder.path(), options)};
+    Tour tour{QString::fromLocal8Bit(argv[1]), StartIn(folder.path(), options)};
     if (!tour.program) return 1;
     int status = 0;
     QTimer::singleShot(0, [&] {

@@ -17,6 +17,7 @@
 #include "tests/screens/screen_session.h"
 #include "tests/support/controls.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
@@ -71,17 +72,14 @@ class OnScreen {
             ADD_FAILURE() << session_.Problem();
             return false;
         }
-        program_ = StartProgram(folder_.path(), options);
+        program_ = StartIn(folder_.path(), options);
         return program_ != nullptr && WaitUntilShown(About());
     }
     void Restart(const StartOptions& options = {}) {
         program_.reset();
         Start(options);
     }
-    bool PastAboutBox() {
-        Click(Find(About(), "Command1"));
-        return program_->main && WaitUntilShown(Main());
-    }
+    bool PastAboutBox() { return PassAboutBox(*program_) && WaitUntilShown(Main()); }
     void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
         QTest::keyClick(target, key, modifiers);

@@ -1,5 +1,7 @@
 #include "tests/support/as_ordinary_user.h"
 
+#include "tests/support/program_folder.h"
+
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -24,7 +26,6 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kSourceCopyVariable = "PLINKETY_TEST_SOURCE_COPY";
 // The child's status when it could not become the ordinary user.
 constexpr int kUserChangeRefused = 125;
 
@@ -142,11 +143,6 @@ void ReportOutcome(int status, const std::string& report) {
 
 bool RunningAsRoot() {
     return ::geteuid() == 0;
-}
-
-const char* TestSourceFolder() {
-    const char* copy = std::getenv(kSourceCopyVariable);
-    return copy != nullptr ? copy : PLINKETY_SOURCE_DIR;
 }
 
 void RunThisTestAsAnOrdinaryUser() {

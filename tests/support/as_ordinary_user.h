@@ -13,7 +13,3 @@ bool RunningAsRoot();
 // When the system refuses the change of user (a container that maps no such user), the test
 // is skipped, saying why. Call only when RunningAsRoot(), and return right after it.
 void RunThisTestAsAnOrdinaryUser();
-
-// The folder tests take the shipped data from: the source tree, or the copy a child run as
-// the ordinary user was given, since the source tree may lie where that user cannot read.
-const char* TestSourceFolder();

@@ -6,8 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/support/as_ordinary_user.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -51,7 +49,11 @@ void ProgramFolder::Remove(const std::string& name) const {
     fs::remove_all(path_ / name);
 }
 
+const char* TestSourceFolder() {
+    const char* copy = std::getenv(kSourceCopyVariable);
+    return copy != nullptr ? copy : PLINKETY_SOURCE_DIR;
+}
+
 std::string ShippedFile(const std::string& name) {
     return ReadBytes(fs::path(TestSourceFolder()) / "data" / name);
-}
 }

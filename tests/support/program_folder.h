@@ -22,5 +22,11 @@ class ProgramFolder {
     std::filesystem::path path_;
 };
 
+// The folder tests take the shipped data from: the source tree, or the copy a child run as
+// the ordinary user was given (tests/support/as_ordinary_user.h), named by this variable,
+// since the source tree may lie where that user cannot read.
+inline constexpr const char* kSourceCopyVariable = "PLINKETY_TEST_SOURCE_COPY";
+const char* TestSourceFolder();
+
 // The shipped copy of a data file, as bytes.
 std::string ShippedFile(const std::string& name);

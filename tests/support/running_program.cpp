@@ -17,8 +17,8 @@ bool Yellow(const QWidget* control, const char* property) {
 
 }  // namespace
 
-std::unique_ptr<Program> StartIn(const std::filesystem::path& folder) {
-    std::unique_ptr<Program> program = StartProgram(folder);
+std::unique_ptr<Program> StartIn(const std::filesystem::path& folder, const StartOptions& options) {
+    std::unique_ptr<Program> program = StartProgram(folder, options);
     if (!program) ReportHarnessProblem("the program did not start");
     return program;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/start_options.h"
 #include "tests/support/controls.h"
 #include "tests/support/harness_problem.h"
 #include "tests/support/program_folder.h"
@@ -21,7 +22,8 @@
 // The steps the harness takes, for a caller that does something before or between them
 // (spoils a file, waits for a paint, runs an event loop). StartIn gives nullptr, and reports
 // it, when start-up was refused.
-std::unique_ptr<Program> StartIn(const std::filesystem::path& folder);
+std::unique_ptr<Program> StartIn(const std::filesystem::path& folder,
+                                 const StartOptions& options = {});
 bool PassAboutBox(Program& program);  // the About box's OK; false without a main window
 
 // The text of the drill line on the screen, from its codes, without the closing Enter.
