@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/support/as_ordinary_user.h"
+#include "tests/support/program_folder.h"
 
 namespace fs = std::filesystem;
 
