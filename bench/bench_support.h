@@ -70,6 +70,7 @@ void RegisterKeyPressBenchmarks(const RunLength& length);
 void RegisterStartupBenchmarks(const RunLength& length);
 void RegisterSoundBenchmarks(const RunLength& length);
 void RegisterCpuUseBenchmarks(const RunLength& length);
+void RegisterProgressBenchmarks(const RunLength& length);
 
 // Fixes the iteration count unless the library was asked to choose it.
 void SetCount(benchmark::internal::Benchmark* benchmark, const RunLength& length, int full,

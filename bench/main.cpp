@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     bench::RegisterSoundBenchmarks(length);
     bench::RegisterKeyPressBenchmarks(length);
     bench::RegisterCpuUseBenchmarks(length);
+    bench::RegisterProgressBenchmarks(length);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
