@@ -43,7 +43,12 @@ struct HeldHistory {
     std::vector<WrongKeyRecord> wrongKeys;
     std::map<KeyTallyKey, KeyTally> tallies;
     bool Empty() const { return results.empty() && wrongKeys.empty() && tallies.empty(); }
-    void Clear() { *this = {}; }
+    // Keeps the vectors' room, so the key presses after a write seldom allocate.
+    void Clear() {
+        results.clear();
+        wrongKeys.clear();
+        tallies.clear();
+    }
 };
 
 // What the report is built from: every result, and the key figures summed over all days.
