@@ -1,5 +1,6 @@
 #include "progress/progress.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -9,10 +10,13 @@
 namespace {
 
 // What the main window's result keeper is in a run with a history: the history itself, and
-// its window once it has been asked for.
-class Progress : public ResultKeeper {
+// its window once it has been asked for. The window goes when the main window is hidden by
+// Exit or its close box, as the help window does.
+class Progress : public ResultKeeper, public QObject {
   public:
-    Progress(const std::filesystem::path& folder, MainWindow& w) : history(folder), w_(w) {}
+    Progress(const std::filesystem::path& folder, MainWindow& w) : history(folder), w_(w) {
+        w.frmType->installEventFilter(this);
+    }
 
     void KeyJudged(const JudgedKey& key) override { history.KeyJudged(key); }
     void ResultFinished(const FinishedResult& result) override { history.ResultFinished(result); }
@@ -25,6 +29,15 @@ class Progress : public ResultKeeper {
     progress::ProgressWindow* WindowIfBuilt() { return window_.get(); }
 
     progress::HistoryKeeper history;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == w_.frmType.get() && event->type() == QEvent::Hide && !event->spontaneous() &&
+            window_) {
+            window_->window()->hide();
+        }
+        return false;
+    }
 
   private:
     MainWindow& w_;

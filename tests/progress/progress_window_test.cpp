@@ -23,6 +23,7 @@
 #include "progress/report_painting.h"
 #include "tests/progress/child_session.h"
 #include "tests/support/controls.h"
+#include "tests/support/event_loop.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/year_of_typing.h"
 
@@ -243,6 +244,12 @@ TEST_F(AChildsWeek, CtrlPInTheTimedDrillTypesNothingIntoTheText) {
     EXPECT_EQ(child_->Control("txtTime")->property("text").toString(), "");
     ASSERT_NE(ProgressWindowOf(child_->w()), nullptr);
     EXPECT_TRUE(ProgressWindowOf(child_->w())->window()->isVisible());
+}
+
+TEST_F(AChildsWeek, ExitClosesItWithTheOtherWindows) {
+    ASSERT_NE(OpenWithCtrlP(), nullptr);
+    EXPECT_EQ(RunInEventLoop([this] { Click(child_->Control("cmdExit")); }), 0);
+    EXPECT_FALSE(AnyWindowShown());
 }
 
 TEST_F(AChildsWeek, TheLinkAtopTheHelpOpensIt) {
