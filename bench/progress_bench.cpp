@@ -25,7 +25,7 @@ constexpr std::int64_t kToday = 1'798'000'000'000;
 
 // One year written once per process and copied into each run's folder.
 const std::filesystem::path& YearFile() {
-    static DataFolder folder;
+    static ProgramFolder folder;
     static const bool written = (WriteYearOfTyping(folder.path(), kToday), true);
     (void)written;
     static const std::filesystem::path file = folder.path() / progress::kHistoryFileName;
@@ -85,7 +85,7 @@ HeldHistory ALine(std::int64_t at) {
 }
 
 void WriteALine(benchmark::State& state) {
-    DataFolder folder;
+    ProgramFolder folder;
     std::filesystem::copy_file(YearFile(), folder.path() / progress::kHistoryFileName);
     progress::HistoryDatabase db(folder.path() / progress::kHistoryFileName);
     Samples times;
