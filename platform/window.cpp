@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
@@ -18,6 +19,26 @@
 
 namespace platform {
 
+namespace {
+
+// An SVG icon's sizes drawn when the program was built ("window_icon.svg" beside
+// "window_icon-16.png" and so on), so showing a window renders no SVG; the SVG itself when
+// there are none.
+QIcon WindowIcon(const std::string& path) {
+    const QString svg = QString::fromStdString(path);
+    QIcon icon;
+    if (svg.endsWith(QLatin1String(".svg"))) {
+        const QString stem = svg.chopped(4);
+        for (int size : {16, 32, 64, 128}) {
+            const QString png = QStringLiteral("%1-%2.png").arg(stem).arg(size);
+            if (QFile::exists(png)) icon.addFile(png, QSize(size, size));
+        }
+    }
+    return icon.isNull() ? QIcon(svg) : icon;
+}
+
+}  // namespace
+
 Window::Window(const WindowLook& look)
     : QWidget(nullptr),
       width_(look.width),
@@ -29,7 +50,7 @@ Window::Window(const WindowLook& look)
     QPalette colours = palette();
     colours.setColor(QPalette::Window, back_);
     setPalette(colours);
-    if (!look.icon.empty()) setWindowIcon(QIcon(QString::fromStdString(look.icon)));
+    if (!look.icon.empty()) setWindowIcon(WindowIcon(look.icon));
 }
 
 void Window::MoveTo(int left, int top) {
