@@ -116,7 +116,10 @@ void Button3D::SetCaptionLook(Colour colour, double points) {
     if (wanted == captionColour_ && points == captionPoints_) return;
     captionColour_ = wanted;
     captionPoints_ = points;
-    repaint();
+    // Only the face inside the bevel shows the caption. The outer edge is shared with the
+    // neighbouring keys, which overlap it, and repainting it would repaint a strip of each.
+    const int frame = ScaledPixels(1) + ScaledPixels(bevelWidth_);
+    repaint(rect().adjusted(frame, frame, -frame, -frame));
 }
 
 QSize Button3D::sizeHint() const {

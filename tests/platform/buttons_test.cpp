@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +95,28 @@ TEST_F(Button3DTest, ALookSetWholePaintsOnceAndAnUnchangedLookNotAtAll) {
     EXPECT_EQ(counter.paints, 1) << "lighting a lit key again is on the path of a wrong key";
     EXPECT_DOUBLE_EQ(key->captionFontSize(), 18);
     EXPECT_EQ(key->captionColor(), QColor(255, 255, 0));
+}
+
+// Keys of the on-screen keyboard overlap their neighbours by their outer edge. Lighting one
+// repaints its face only: no strip of a neighbour, and the same pixels as a whole repaint.
+TEST_F(Button3DTest, LightingAKeyPaintsNoNeighbourAndLooksAsAWholeRepaint) {
+    std::vector<Button3D*> keys;
+    for (int i = 0; i < 3; ++i) {
+        keys.push_back(
+            new Button3D(&host.window, {std::string(1, char('A' + i)), 2, kKeyFont, ""}));
+        platform::Place(*keys.back(), {960 + 750 * i, 120, 765, 765});  // 1 pixel shared
+        keys.back()->show();
+    }
+    QTest::qWait(20);
+    PaintCounter left(*keys[0]), middle(*keys[1]), right(*keys[2]);
+
+    keys[1]->SetCaptionLook(platform::colours::kYellow, 18);
+
+    EXPECT_EQ(middle.paints, 1);
+    EXPECT_EQ(left.paints + right.paints, 0) << "a neighbour's strip was painted again";
+    const QImage lit = keys[1]->grab().toImage();  // grab paints it whole
+    keys[1]->repaint();
+    EXPECT_EQ(keys[1]->grab().toImage(), lit);
 }
 
 TEST_F(Button3DTest, ClickAndAccessKeyRunTheHandler) {
