@@ -1,6 +1,7 @@
-// Renders the SVG icon to a square PNG of the size asked, for the icon theme's fixed sizes:
+// Renders an SVG icon to a square PNG of the size asked, for the icon theme's fixed sizes and
+// the window icon's:
 //   render_icon plinkety.svg 48 plinkety-48.png
-// A build tool only; it draws no text, so it needs no fonts and no display.
+// A build tool only: it draws on Qt's offscreen platform, so it needs no display.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
