@@ -1,6 +1,7 @@
 #include "progress/history_database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <system_error>
 
@@ -192,6 +193,22 @@ void HistoryDatabase::Close() {
     db_ = nullptr;
 }
 
+// SQLite makes the write-ahead log and its index with the file's own permissions, so a file
+// read while it was read-only leaves them read-only, and once the file may be written again
+// every write still fails. They take the file's permissions again; nothing is removed.
+void HistoryDatabase::MatchSideFilesToTheFile() {
+    if (::access(file_.c_str(), W_OK) != 0) return;
+    std::error_code error;
+    const std::filesystem::perms mode = std::filesystem::status(file_, error).permissions();
+    if (error) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string side = file_.string() + suffix;
+        if (::access(side.c_str(), F_OK) == 0 && ::access(side.c_str(), W_OK) != 0) {
+            std::filesystem::permissions(side, mode, error);
+        }
+    }
+}
+
 HistoryProblem HistoryDatabase::Open(bool create) {
     if (db_) return {};
     std::error_code error;
@@ -203,6 +220,7 @@ HistoryProblem HistoryDatabase::Open(bool create) {
     }
     if (create) {
         std::filesystem::create_directories(file_.parent_path(), error);
+        MatchSideFilesToTheFile();
     }
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
@@ -224,6 +242,9 @@ HistoryProblem HistoryDatabase::Open(bool create) {
 }
 
 HistoryProblem HistoryDatabase::Attempt(bool create, const std::function<int(sqlite3*)>& work) {
+    // A file that was read-only when it was opened stays so for that connection, though it
+    // may be writable by now: a write opens it afresh.
+    if (create && db_ && sqlite3_db_readonly(db_, "main") == 1) Close();
     HistoryProblem problem = Open(create);
     if (problem.movedTo.empty()) {
         if (problem.outcome != HistoryOutcome::kDone) return problem;

@@ -41,6 +41,7 @@ class HistoryDatabase {
 
   private:
     HistoryProblem Open(bool create);
+    void MatchSideFilesToTheFile();
     HistoryProblem Attempt(bool create, const std::function<int(sqlite3*)>& work);
     HistoryProblem Problem(int code);
     std::string MoveAside();

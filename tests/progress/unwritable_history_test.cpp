@@ -2,7 +2,6 @@
 // same fanfare, the same OK. What could not be written is held and goes with the next write
 // once the file can be written again; a damaged file is moved aside and a new one started.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,8 +10,10 @@
 
 #include "platform/vocabulary.h"
 #include "progress/history_clock.h"
+#include "progress/history_database.h"
 #include "tests/progress/child_session.h"
 #include "tests/progress/sqlite_query.h"
+#include "tests/support/as_ordinary_user.h"
 #include "tests/support/controls.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/sound_log.h"
@@ -44,6 +45,19 @@ std::shared_ptr<void> AFullDisk(const fs::path&) {
     return std::make_shared<FileSizeLimit>(0);
 }
 
+// A history with one row already, made read-only.
+std::shared_ptr<void> AReadOnlyFile(const fs::path& file) {
+    {
+        progress::HistoryDatabase db(file);
+        HeldHistory none;
+        db.Write(none);
+    }
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+    return std::shared_ptr<void>(nullptr, [file](void*) {
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    });
+}
+
 std::shared_ptr<void> AReadOnlyFolder(const fs::path& file) {
     fs::permissions(file.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
     const fs::path folder = file.parent_path();
@@ -52,47 +66,58 @@ std::shared_ptr<void> AReadOnlyFolder(const fs::path& file) {
     });
 }
 
+// One timed attempt while the trouble lasts, and one after it.
+void ExpectTheActivityGoesOnAndNothingIsLost(const Trouble& trouble) {
+    SCOPED_TRACE(trouble.name);
+    ProgramFolder folder;
+    const fs::path file = folder.File("progress.sqlite");
+    ChildAtTheKeyboard child(folder);
+    ASSERT_TRUE(child.Started());
+    child.Choose(kTimedDrill);
+    {
+        const std::shared_ptr<void> held = trouble.begin(file);
+        SoundLog sounds;
+        child.TimedAttempt(std::string(60, 'a'), 60'000);
+        EXPECT_EQ(child.SpeedShown(), "12 words per minute");
+        EXPECT_EQ(sounds.played(), (std::vector<PlayedSound>{{"tada", 0}}));
+        EXPECT_EQ(child.w().frmType->focusWidget(), child.Control("cmdOK"));
+        EXPECT_EQ(child.history().held().results.size(), 1u);
+
+        std::string problem;
+        const HistoryContents contents = child.history().Contents(problem);
+        EXPECT_EQ(contents.results.size(), 1u) << "the window shows what is held";
+        EXPECT_NE(problem.find(trouble.saying), std::string::npos) << problem;
+        EXPECT_NE(problem.find("kept in memory"), std::string::npos) << problem;
+    }
+    child.Ok();
+    child.TimedAttempt(std::string(30, 'b'), 30'000);
+    EXPECT_TRUE(child.history().held().Empty());
+    EXPECT_EQ(Query(file, "SELECT characters FROM results ORDER BY id"), (Rows{{"60"}, {"30"}}));
+    std::string problem;
+    child.history().Contents(problem);
+    EXPECT_EQ(problem, "");
+}
+
 TEST(UnwritableHistory, TheActivityGoesOnAndNothingIsLost) {
     const Trouble troubles[] = {
         {"a folder where the file should be", AFolderInItsPlace, "is not a file"},
         {"locked by another Plinkety", LockedByAnotherPlinkety, "in use by another Plinkety"},
         {"a full disk", AFullDisk, "cannot be written"},
-        {"a folder that cannot be written", AReadOnlyFolder, "cannot be written"},
     };
-    for (const Trouble& trouble : troubles) {
-        SCOPED_TRACE(trouble.name);
-        if (std::string(trouble.name) == "a folder that cannot be written" && ::geteuid() == 0) {
-            continue;  // root writes anywhere
-        }
-        ProgramFolder folder;
-        const fs::path file = folder.File("progress.sqlite");
-        ChildAtTheKeyboard child(folder);
-        ASSERT_TRUE(child.Started());
-        child.Choose(kTimedDrill);
-        {
-            const std::shared_ptr<void> held = trouble.begin(file);
-            SoundLog sounds;
-            child.TimedAttempt(std::string(60, 'a'), 60'000);
-            EXPECT_EQ(child.SpeedShown(), "12 words per minute");
-            EXPECT_EQ(sounds.played(), (std::vector<PlayedSound>{{"tada", 0}}));
-            EXPECT_EQ(child.w().frmType->focusWidget(), child.Control("cmdOK"));
-            EXPECT_EQ(child.history().held().results.size(), 1u);
+    for (const Trouble& trouble : troubles) ExpectTheActivityGoesOnAndNothingIsLost(trouble);
+}
 
-            std::string problem;
-            const HistoryContents contents = child.history().Contents(problem);
-            EXPECT_EQ(contents.results.size(), 1u) << "the window shows what is held";
-            EXPECT_NE(problem.find(trouble.saying), std::string::npos) << problem;
-            EXPECT_NE(problem.find("kept in memory"), std::string::npos) << problem;
-        }
-        child.Ok();
-        child.TimedAttempt(std::string(30, 'b'), 30'000);
-        EXPECT_TRUE(child.history().held().Empty());
-        EXPECT_EQ(Query(file, "SELECT characters FROM results ORDER BY id"),
-                  (Rows{{"60"}, {"30"}}));
-        std::string problem;
-        child.history().Contents(problem);
-        EXPECT_EQ(problem, "");
-    }
+// Permissions stop no one who runs as root: as root, these run again as an ordinary user.
+TEST(UnwritableHistory, AFolderThatCannotBeWrittenLosesNothing) {
+    if (RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
+    ExpectTheActivityGoesOnAndNothingIsLost(
+        {"a folder that cannot be written", AReadOnlyFolder, "cannot be written"});
+}
+
+TEST(UnwritableHistory, AReadOnlyFileLosesNothing) {
+    if (RunningAsRoot()) return RunThisTestAsAnOrdinaryUser();
+    ExpectTheActivityGoesOnAndNothingIsLost(
+        {"a history file that is read-only", AReadOnlyFile, "cannot be written"});
 }
 
 TEST(UnwritableHistory, ADamagedFileIsMovedAsideAndTheWindowSaysSo) {
