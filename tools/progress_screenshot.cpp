@@ -6,12 +6,10 @@
 // Usage: progress_screenshot OUTPUT_FOLDER (writes progress-window.png there).
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QPixmap>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QWidget>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/startup.h"
@@ -20,6 +18,8 @@
 #include "progress/history_keeper.h"
 #include "progress/progress.h"
 #include "progress/progress_window.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ FinishedResult Result(int16_t mode, int characters, int speed) {
 }
 
 // Seven days, each a little faster; "f", "j" and ";" go wrong most, "r" and "u" now and then.
-void WriteWeek(const QString& folder) {
-    progress::HistoryDatabase db(std::filesystem::path(folder.toStdString()) / progress::kHistoryFileName);
+void WriteWeek(const std::filesystem::path& folder) {
+    progress::HistoryDatabase db(folder / progress::kHistoryFileName);
     const std::int64_t today = progress::NowMs();
     const std::string keys = "asdfghjkl;qwertyuiop";
     for (int day = 0; day < 7; ++day) {
@@ -65,21 +65,20 @@ void WriteWeek(const QString& folder) {
 
 }  // namespace
 
+void ReportHarnessProblem(const std::string& problem) {
+    std::fprintf(stderr, "progress_screenshot: %s\n", problem.c_str());
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: progress_screenshot OUTPUT_FOLDER\n");
         return 2;
     }
-    QTemporaryDir folder;
-    for (const char* name : {"key.dat", "plinkety.ini", "ding.wav", "uhoh.wav", "tada.wav", "plinkety.hlp"}) {
-        QFile::copy(QString(PLINKETY_DATA_DIR "/") + name, folder.filePath(name));
-    }
+    const ProgramFolder folder;
     WriteWeek(folder.path());
-    auto program = StartProgram(folder.path().toStdString());
-    if (!program) return 1;
-    auto* ok = program->about->frmAbout->findChild<QWidget*>("Command1");
-    QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    auto program = StartIn(folder.path());
+    if (!program || !PassAboutBox(*program)) return 1;
     OpenProgressWindow(*program->main);
     progress::ProgressWindow* window = ProgressWindowOf(*program->main);
     if (!window) return 1;
