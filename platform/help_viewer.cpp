@@ -6,10 +6,12 @@
 #include <QString>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +23,10 @@ namespace platform {
 namespace {
 
 const char* const kTitle = "Plinkety Help";
+// How long the window waits for the formatted text before it shows the plain text: the
+// shipped help takes some milliseconds, and the window must be there within half a second.
+constexpr std::chrono::milliseconds kLongestWait{200};
+constexpr std::chrono::milliseconds kRenderingWatch{20};
 
 // Checked before reading, so a huge file named plinkety.hlp is never loaded into memory.
 bool TooLarge(const std::string& path) {
@@ -86,11 +92,29 @@ void HelpViewer::ShowContents(const std::string& path) {
         browser_ = new HelpBrowser(window_.get());
         layout->addWidget(browser_);
         AddTopLink();
+        renderingWatch_ = new QTimer(window_.get());
+        renderingWatch_->setInterval(kRenderingWatch);
+        QObject::connect(renderingWatch_, &QTimer::timeout, window_.get(),
+                         [this] { ShowWhenRendered(); });
     }
-    browser_->setMarkdown(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString markdown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (const auto html = rendering_.Render(markdown, kLongestWait)) {
+        renderingWatch_->stop();
+        browser_->setHtml(*html);
+    } else {
+        browser_->setPlainText(markdown);
+        renderingWatch_->start();
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
+}
+
+void HelpViewer::ShowWhenRendered() {
+    const auto html = rendering_.TakeFinished();
+    if (!html) return;
+    renderingWatch_->stop();
+    browser_->setHtml(*html);
 }
 
 void HelpViewer::SetTopLink(const std::string& caption, const std::string& name,

@@ -1,7 +1,8 @@
 // The help viewer: a window of its own (objectName "helpViewer"), not modal, that shows the
 // contents of a help file written in Markdown. It reads the file each time it is asked, and
 // when the file is missing or unreadable it says so itself, in a message box. Asking again
-// brings the same window to the front.
+// brings the same window to the front. The window opens at once: a text whose formatting takes
+// longer than a moment is shown plain until it is ready.
 #pragma once
 
 #include <cstdint>
@@ -9,13 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/help_rendering.h"
+
+class QTimer;
 class QWidget;
 class QTextBrowser;
 
 namespace platform {
 
-// A larger help file is refused before it is read.
-inline constexpr std::uintmax_t kLargestHelpFile = 4u << 20;
+// A larger help file is refused before it is read. Four times the shipped help; it also bounds
+// how long Qt's Markdown reader can work on the worst of texts (a few seconds, on a thread of
+// its own, while the window already shows the plain text).
+inline constexpr std::uintmax_t kLargestHelpFile = 16u << 10;
 
 class HelpViewer {
   public:
@@ -35,8 +41,12 @@ class HelpViewer {
         std::string name;
         std::function<void()> onClick;
     } link_;
+    void ShowWhenRendered();
+
+    MarkdownRendering rendering_;
     std::unique_ptr<QWidget> window_;
     QTextBrowser* browser_ = nullptr;
+    QTimer* renderingWatch_ = nullptr;
 };
 
 }  // namespace platform

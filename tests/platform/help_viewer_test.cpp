@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <chrono>
 #include <string>
 
 #include <sys/stat.h>
@@ -80,7 +81,7 @@ TEST_F(HelpViewerTest, AskingAgainReloadsIntoTheSameWindow) {
 }
 
 TEST_F(HelpViewerTest, AFileThatCannotBeShownIsReportedAndNoWindowOpens) {
-    folder.Write("huge.hlp", std::string((4u << 20) + 1, 'a'));
+    folder.Write("huge.hlp", std::string(platform::kLargestHelpFile + 1, 'a'));
     std::filesystem::create_directory(folder.File("folder.hlp"));
     struct Case {
         const char* name;
@@ -89,7 +90,7 @@ TEST_F(HelpViewerTest, AFileThatCannotBeShownIsReportedAndNoWindowOpens) {
     };
     const Case cases[] = {
         {"a missing file", Path("none.hlp"), "is missing."},
-        {"a file over 4 MiB", Path("huge.hlp"), "is too large to be a help file."},
+        {"a file over 16 KiB", Path("huge.hlp"), "is too large to be a help file."},
         {"a folder", Path("folder.hlp"), "is a folder"},
     };
     for (const Case& c : cases) {
@@ -128,6 +129,26 @@ TEST_F(HelpViewerTest, PicturesAndLinksToOtherFilesAreNotLoaded) {
     QTest::keyClick(browser, Qt::Key_Tab);  // onto the first link
     QTest::keyClick(browser, Qt::Key_Return);
     EXPECT_TRUE(browser->toPlainText().startsWith("Help")) << "the help text is still shown";
+}
+
+// Qt's Markdown reader needs seconds for some texts within the limit (a long paragraph of
+// emphasis marks): the window is there at once with the plain text, and the formatted text
+// follows when it is ready.
+TEST_F(HelpViewerTest, AHelpTextSlowToFormatOpensAtOnceAndIsFormattedLater) {
+    std::string text;
+    while (text.size() + 3 <= platform::kLargestHelpFile) text += "*a*";
+    folder.Write("help.md", text);
+    viewer.ShowContents(Path("help.md"));
+    ASSERT_NE(viewer.window(), nullptr);
+    EXPECT_TRUE(viewer.window()->isVisible());
+    auto* browser = viewer.window()->findChild<QTextBrowser*>();
+    const auto formatted = [browser] { return !browser->toPlainText().contains('*'); };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!formatted() && std::chrono::steady_clock::now() < deadline) {
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(formatted()) << "the formatted text never came";
+    EXPECT_EQ(browser->toPlainText(), QString(static_cast<qsizetype>(text.size() / 3), 'a'));
 }
 
 TEST_F(HelpViewerTest, ItIsNotBuiltUntilFirstAskedFor) {
