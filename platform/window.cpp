@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
@@ -30,8 +31,12 @@ QIcon WindowIcon(const std::string& path) {
     if (svg.endsWith(QLatin1String(".svg"))) {
         const QString stem = svg.chopped(4);
         for (int size : {16, 32, 64, 128}) {
-            const QString png = QStringLiteral("%1-%2.png").arg(stem).arg(size);
-            if (QFile::exists(png)) icon.addFile(png, QSize(size, size));
+            // Read as PNG, by Qt's own reader: left to guess, or to ask whether any plugin
+            // reads PNG better, Qt loads every image format plugin it has.
+            QImageReader reader(QStringLiteral("%1-%2.png").arg(stem).arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage picture = reader.read();
+            if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
         }
     }
     return icon.isNull() ? QIcon(svg) : icon;
