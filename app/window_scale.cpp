@@ -76,8 +76,12 @@ double ReadRememberedScale(const std::filesystem::path& file) {
 void Remember(const WindowScale& scale) {
     std::string problem;
     if (scale.chosen == 0) {
+        // Only our own file: a folder or anything else of that name is not ours to remove.
         std::error_code ignored;
-        std::filesystem::remove(scale.rememberedFile, ignored);
+        if (std::filesystem::is_regular_file(
+                std::filesystem::symlink_status(scale.rememberedFile, ignored))) {
+            std::filesystem::remove(scale.rememberedFile, ignored);
+        }
         return;
     }
     char text[kRememberedLength] = {};

@@ -3,7 +3,8 @@
 // window fits within 90 % of the screen's work area. Ctrl+plus and Ctrl+minus change it by a
 // quarter and remember it, Ctrl+0 goes back to the fit and forgets; F11 (or --full-screen)
 // shows the main window full screen at the largest step that fits the whole screen, and F11
-// or Escape returns. Both windows always share the one scale. None of this touches an
+// or Escape returns; in full screen the Ctrl keys do nothing, as it already has the largest
+// step that fits. Both windows always share the one scale. None of this touches an
 // activity: the keys never reach the typing handler, and every twip stays as it was.
 #pragma once
 

@@ -88,6 +88,13 @@ TEST(WindowScale, ARememberedChoiceIsUsedAndADamagedOneMeansTheFit) {
     auto program = StartProgram(folder.path());
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(platform::ScreenScale(), 1.0) << "a folder in the file's place";
+    // The choice that cannot be kept still holds for this run, and the folder is left alone.
+    QWidget* about = program->about->frmAbout.get();
+    QTest::keyClick(about, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(platform::ScreenScale(), 1.25);
+    QTest::keyClick(about, Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(platform::ScreenScale(), 1.0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File(kRememberedScaleFile)));
 }
 
 TEST(WindowScale, TheParentsKeysChangeNoStepOfADrillLine) {
