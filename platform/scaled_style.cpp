@@ -8,13 +8,25 @@
 
 namespace platform {
 
+namespace {
+
+// In one of the program's windows, or in a message box over one.
+bool InProgramWindow(const QWidget* widget) {
+    if (widget == nullptr) return false;
+    const QWidget* window = widget->window();
+    if (qobject_cast<const Window*>(window) != nullptr) return true;
+    const QWidget* owner = window->parentWidget();
+    return owner != nullptr && qobject_cast<const Window*>(owner->window()) != nullptr;
+}
+
+}  // namespace
+
 ScaledStyle::ScaledStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
 int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                              const QWidget* widget) const {
     const int size = QProxyStyle::pixelMetric(metric, option, widget);
-    const bool ours = widget != nullptr && qobject_cast<const Window*>(widget->window()) != nullptr;
-    return ours && size > 0 ? ScaledPixels(size) : size;
+    return size > 0 && InProgramWindow(widget) ? ScaledPixels(size) : size;
 }
 
 void UseScaledStyle() {

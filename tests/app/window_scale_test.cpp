@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -247,6 +250,46 @@ TEST(WindowScale, ADrillLineAtTwiceTheSizeLightsEchoesAndDrawsAsAtTheLayoutsOwn)
     ExpectTwice(one.arrowInk, two.arrowInk, 2, "the row arrow");
     ASSERT_FALSE(one.echoInk.isEmpty());
     ExpectTwice(one.echoInk, two.echoInk, 2, "the echo");
+}
+
+}  // namespace
+
+namespace {
+
+// The message box a click on an on-screen key brings: its text size and its icon.
+struct BoxLook {
+    double points = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+BoxLook MessageAfterAKeyClickAt(double scale) {
+    RunningProgram run(kHomeRowOnly);
+    if (!run.Started()) return {};
+    PressScaleKey(run.window(), Qt::Key_Equal, Qt::ControlModifier,
+                  static_cast<int>((scale - 1) / platform::kScaleStep));
+    run.ClickOn("cmdMenu(2)");
+    run.ClickOn("cmdOK");
+    BoxLook look;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        look.points = box->font().pointSizeF();
+        look.icon = box->icon();
+        box->accept();
+    });
+    answer.start(10);
+    Click(run.Key(76));  // "A": typing is on, so the child is told to use the keyboard
+    return look;
+}
+
+TEST(WindowScale, TheMessageOverTheWindowGrowsWithIt) {
+    const BoxLook one = MessageAfterAKeyClickAt(1.0);
+    const BoxLook two = MessageAfterAKeyClickAt(2.0);
+    ASSERT_GT(one.points, 0);
+    EXPECT_DOUBLE_EQ(two.points, 2 * one.points);
+    // Still the exclamation icon: Qt's own picture of it, which is not grown from a bitmap.
+    EXPECT_EQ(two.icon, QMessageBox::Warning);
 }
 
 }  // namespace
