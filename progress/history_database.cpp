@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <system_error>
 
 #include "progress/history_clock.h"
@@ -180,6 +181,23 @@ int ReadAll(sqlite3* db, HistoryContents& contents) {
     return rc;
 }
 
+// A history file comes from the disk and may hold anything SQLite can: a trigger or a view
+// there could run endless work inside our own statements. The program's schema has neither,
+// so both are switched off, and any one statement that runs past a few seconds is stopped.
+constexpr auto kLongestStatement = std::chrono::seconds(5);
+
+int StopWhenLate(void* deadline) {
+    return std::chrono::steady_clock::now() >
+           *static_cast<std::chrono::steady_clock::time_point*>(deadline);
+}
+
+void Harden(sqlite3* db) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+}
+
 }  // namespace
 
 HistoryDatabase::HistoryDatabase(std::filesystem::path file) : file_(std::move(file)) {}
@@ -227,6 +245,8 @@ HistoryProblem HistoryDatabase::Open(bool create) {
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        Harden(db_);
+        sqlite3_progress_handler(db_, 1000, StopWhenLate, &deadline_);
         rc = PrepareSchema(db_);
     }
     if (rc == SQLITE_OK) {
@@ -245,6 +265,7 @@ HistoryProblem HistoryDatabase::Attempt(bool create, const std::function<int(sql
     // A file that was read-only when it was opened stays so for that connection, though it
     // may be writable by now: a write opens it afresh.
     if (create && db_ && sqlite3_db_readonly(db_, "main") == 1) Close();
+    deadline_ = std::chrono::steady_clock::now() + kLongestStatement;
     HistoryProblem problem = Open(create);
     if (problem.movedTo.empty()) {
         if (problem.outcome != HistoryOutcome::kDone) return problem;
@@ -290,6 +311,11 @@ HistoryProblem HistoryDatabase::Problem(int rc) {
         case SQLITE_LOCKED:
             return {HistoryOutcome::kLocked,
                     "The progress file " + name + " is in use by another Plinkety" + detail + ".",
+                    {}};
+        case SQLITE_INTERRUPT:
+            return {HistoryOutcome::kCannotWrite,
+                    "The progress file " + name +
+                        " took too long to read or write; it is left as it is.",
                     {}};
         case SQLITE_FULL:
             return {HistoryOutcome::kFull,

@@ -5,6 +5,7 @@
 // disk, a folder that cannot be written) is reported and leaves the file as it was.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -49,6 +50,7 @@ class HistoryDatabase {
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    std::chrono::steady_clock::time_point deadline_;  // of the current read or write
 };
 
 }  // namespace progress

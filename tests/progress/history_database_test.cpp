@@ -210,6 +210,48 @@ TEST_F(HistoryFile, AFileOfANewerPlinketyIsLeftAsItIs) {
     EXPECT_TRUE(Bytes(File()) == before) << "the newer file was changed";
 }
 
+// A file may hold any SQL: a trigger that never ends, or a view in the place of a table.
+TEST_F(HistoryFile, NoSqlInTheFileRunsInsideTheProgramsWrites) {
+    {
+        HistoryDatabase first(File());
+        ASSERT_EQ(first.Write(SmallHistory()).outcome, HistoryOutcome::kDone);
+    }
+    {
+        OtherConnection other(File());
+        ASSERT_EQ(
+            other.Run(
+                "CREATE TABLE spill(x);"
+                "CREATE TRIGGER endless AFTER INSERT ON results BEGIN"
+                " INSERT INTO spill WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c)"
+                " SELECT x FROM c; END"),
+            SQLITE_OK);
+    }
+    HistoryDatabase db(File());
+    EXPECT_EQ(db.Write(SmallHistory()).outcome, HistoryOutcome::kDone);
+    EXPECT_EQ(Results().size(), 4u);
+    EXPECT_EQ(Query(File(), "SELECT count(*) FROM spill")[0][0], "0");
+}
+
+TEST_F(HistoryFile, AViewInThePlaceOfATableIsNoHistory) {
+    {
+        OtherConnection other(File());
+        ASSERT_EQ(other.Run("CREATE TABLE base(x);"
+                            "CREATE VIEW results AS SELECT 1 AS at_ms, 2 AS activity, '' AS rows, "
+                            "0 AS use_shift,"
+                            " 0 AS characters, 0 AS elapsed_ms, 0 AS speed, 0 AS right_presses, 0 "
+                            "AS wrong_presses;"
+                            "CREATE TABLE wrong_keys(at_ms, activity, expected, typed);"
+                            "CREATE TABLE key_presses(day, activity, expected, presses, wrong);"
+                            "PRAGMA user_version = 2"),
+                  SQLITE_OK);
+    }
+    HistoryDatabase db(File());
+    const progress::HistoryProblem problem = db.Write(SmallHistory());
+    EXPECT_EQ(problem.outcome, HistoryOutcome::kDone) << problem.message;
+    EXPECT_FALSE(problem.movedTo.empty()) << "moved aside as not a history of ours";
+    EXPECT_EQ(Results().size(), 2u);
+}
+
 TEST_F(HistoryFile, AFolderInThePlaceOfTheFileIsReportedAndLeftAlone) {
     fs::create_directory(File());
     HistoryDatabase db(File());
