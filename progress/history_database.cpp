@@ -1,6 +1,7 @@
 #include "progress/history_database.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -256,15 +257,32 @@ HistoryProblem HistoryDatabase::Open(bool create) {
         sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     }
-    if (rc == SQLITE_OK) return {};
+    if (rc == SQLITE_OK) {
+        opened_ = Identity();
+        return {};
+    }
     Close();
     return Problem(rc);
+}
+
+HistoryDatabase::FileIdentity HistoryDatabase::Identity() const {
+    struct stat status {};
+    if (::stat(file_.c_str(), &status) != 0) return {};
+    return {status.st_dev, status.st_ino};
+}
+
+bool HistoryDatabase::StillTheOpenedFile() const {
+    const FileIdentity now = Identity();
+    return now.inode != 0 && now.device == opened_.device && now.inode == opened_.inode;
 }
 
 HistoryProblem HistoryDatabase::Attempt(bool create, const std::function<int(sqlite3*)>& work) {
     // A file that was read-only when it was opened stays so for that connection, though it
     // may be writable by now: a write opens it afresh.
     if (create && db_ && sqlite3_db_readonly(db_, "main") == 1) Close();
+    // A file removed or replaced while the run had it open: writing on would go into a file
+    // no one can find again.
+    if (db_ && !StillTheOpenedFile()) Close();
     deadline_ = std::chrono::steady_clock::now() + kLongestStatement;
     HistoryProblem problem = Open(create);
     if (problem.movedTo.empty()) {

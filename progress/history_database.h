@@ -43,6 +43,12 @@ class HistoryDatabase {
   private:
     HistoryProblem Open(bool create);
     void MatchSideFilesToTheFile();
+    struct FileIdentity {
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+    };
+    FileIdentity Identity() const;
+    bool StillTheOpenedFile() const;
     HistoryProblem Attempt(bool create, const std::function<int(sqlite3*)>& work);
     HistoryProblem Problem(int code);
     std::string MoveAside();
@@ -50,6 +56,7 @@ class HistoryDatabase {
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    FileIdentity opened_;                             // the file db_ has open
     std::chrono::steady_clock::time_point deadline_;  // of the current read or write
 };
 

@@ -109,6 +109,14 @@ TEST_F(HistoryFile, ReadingGivesBackWhatWasWritten) {
     EXPECT_EQ((contents.typedInstead[{'j', 'h'}]), 1);
 }
 
+TEST_F(HistoryFile, AFileRemovedWhileOpenIsMadeAgainByTheNextWrite) {
+    HistoryDatabase db(File());
+    ASSERT_EQ(db.Write(SmallHistory()).outcome, HistoryOutcome::kDone);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(File().string() + suffix);
+    ASSERT_EQ(db.Write(SmallHistory()).outcome, HistoryOutcome::kDone);
+    EXPECT_EQ(Results().size(), 2u) << "the second write went into a file no one can find";
+}
+
 TEST_F(HistoryFile, ReadingAHistoryNotYetWrittenMakesNoFile) {
     HistoryDatabase db(File());
     HistoryContents contents;
