@@ -25,8 +25,8 @@ namespace {
 void PrepareApplication() {
     RegisterPictures();
     platform::RegisterFontSubstitutions();
-    // The same look on every desktop, Fusion, with its sizes at the screen scale.
-    platform::UseScaledStyle();
+    // The same look on every desktop: Fusion, its sizes following the screen scale.
+    platform::UseStyleForScreenScale();
     // The program ends its event loop itself: hiding its last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // Under a file size limit a write past it would end the program silently with the new

@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "platform/files.h"
+#include "platform/scaled_style.h"
 #include "platform/screen_scale.h"
 #include "platform/window.h"
 
@@ -100,6 +101,7 @@ void Apply(Program& program) {
     const bool fullScreen = program.scale.fullScreen && MainWindowShown(program);
     const double windowed = program.scale.chosen > 0 ? program.scale.chosen : FittingScale(program);
     platform::SetScreenScale(fullScreen ? FullScreenScale(program) : windowed);
+    platform::UseStyleForScreenScale();
     if (program.about) program.about->frmAbout->FollowScreenScale();
     if (program.main) program.main->frmType->SetFullScreen(fullScreen);
 }
@@ -121,6 +123,7 @@ void ChooseStartScale(Program& program, const std::filesystem::path& settingsFol
                                      : ReadRememberedScale(scale.rememberedFile);
     scale.fullScreen = options.fullScreen;
     platform::SetScreenScale(scale.chosen > 0 ? scale.chosen : FittingScale(program));
+    platform::UseStyleForScreenScale();
     Program* p = &program;
     scale.keys = std::make_unique<platform::ScaleKeyWatch>(
         [p](platform::ScaleKey key) { HandleScaleKey(*p, key); });

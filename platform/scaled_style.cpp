@@ -29,9 +29,14 @@ int ScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     return size > 0 && InProgramWindow(widget) ? ScaledPixels(size) : size;
 }
 
-void UseScaledStyle() {
-    if (qobject_cast<ScaledStyle*>(QApplication::style()) != nullptr) return;
-    QApplication::setStyle(new ScaledStyle);
+void UseStyleForScreenScale() {
+    const QStyle* current = QApplication::style();
+    if (ScreenScale() != kSmallestScale) {
+        if (qobject_cast<const ScaledStyle*>(current) == nullptr)
+            QApplication::setStyle(new ScaledStyle);
+        return;
+    }
+    if (current->name() != QLatin1String("fusion")) QApplication::setStyle("Fusion");
 }
 
 }  // namespace platform

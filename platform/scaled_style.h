@@ -16,7 +16,9 @@ class ScaledStyle : public QProxyStyle {
                     const QWidget* widget = nullptr) const override;
 };
 
-// The application's style, once: a second set would repolish every widget.
-void UseScaledStyle();
+// The application's style for the current screen scale: Qt's own Fusion at scale 1, so a run
+// that is never made larger looks, and names its style, exactly as before; the scaled proxy
+// at any other scale. Set only when that changes, as a second set repolishes every widget.
+void UseStyleForScreenScale();
 
 }  // namespace platform

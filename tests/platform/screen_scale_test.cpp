@@ -255,19 +255,27 @@ TEST(ScaleKeys, AreTakenBeforeTheProgramsControlsAndLeftToOtherWindows) {
 namespace {
 
 TEST(ScaledStyle, GrowsTheStylesSizesInTheProgramsWindowsOnly) {
-    platform::UseScaledStyle();
+    platform::SetScreenScale(1);
+    platform::UseStyleForScreenScale();
+    EXPECT_EQ(QApplication::style()->name(), "fusion");
     platform::Window window({"Style", 6000, 4000, platform::colours::kLightGrey, ""});
     auto* inside = new platform::CheckBox(&window, {});
     QWidget elsewhere;
     auto* outside = new QCheckBox(&elsewhere);
-    const QStyle* style = QApplication::style();
-    const int square = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inside);
-    ASSERT_EQ(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, outside), square);
+    const int square =
+        QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inside);
+    ASSERT_EQ(QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, outside),
+              square);
 
     platform::SetScreenScale(2);
-    EXPECT_EQ(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inside), 2 * square);
-    EXPECT_EQ(style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, outside), square);
+    platform::UseStyleForScreenScale();
+    const QStyle* scaled = QApplication::style();
+    EXPECT_EQ(scaled->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, inside), 2 * square);
+    EXPECT_EQ(scaled->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, outside), square);
+
     platform::SetScreenScale(1);
+    platform::UseStyleForScreenScale();
+    EXPECT_EQ(QApplication::style()->name(), "fusion");
 }
 
 }  // namespace
