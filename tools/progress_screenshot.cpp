@@ -47,17 +47,23 @@ void WriteWeek(const std::filesystem::path& folder) {
         const std::string name = progress::LocalDay(at);
         for (int line = 0; line < 4; ++line) {
             held.results.push_back({at + line * 60'000, Result(2, 21, 5 + day + line % 2), 22, 3});
-            held.results.push_back({at + line * 60'000 + 1, Result(3, 17, 5 + day * 2 + line), 18, 2});
+            held.results.push_back(
+                {at + line * 60'000 + 1, Result(3, 17, 5 + day * 2 + line), 18, 2});
         }
         held.results.push_back({at + 600'000, Result(4, 90, 10 + day * 3), 0, 0});
         for (char key : keys) held.tallies[{name, 2, static_cast<int16_t>(key)}] = {12, 0};
         const struct {
             char expected, typed;
             int wrong;
-        } trouble[] = {{'f', 'g', 6 - day / 2}, {'j', 'h', 5 - day / 2}, {';', 'l', 4}, {'r', 't', 2}, {'u', 'y', 1}};
+        } trouble[] = {{'f', 'g', 6 - day / 2},
+                       {'j', 'h', 5 - day / 2},
+                       {';', 'l', 4},
+                       {'r', 't', 2},
+                       {'u', 'y', 1}};
         for (const auto& t : trouble) {
             held.tallies[{name, 2, static_cast<int16_t>(t.expected)}].wrong = t.wrong;
-            for (int n = 0; n < t.wrong; ++n) held.wrongKeys.push_back({at, 2, t.expected, t.typed});
+            for (int n = 0; n < t.wrong; ++n)
+                held.wrongKeys.push_back({at, 2, t.expected, t.typed});
         }
         db.Write(held);
     }
