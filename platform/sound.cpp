@@ -84,14 +84,14 @@ AudioState& Audio() {
     return *state;
 }
 
-SDL_AudioSpec DesiredSpec(int rate, SDL_AudioFormat format, Uint8 channels, Uint16 frames) {
-    SDL_AudioSpec spec{};
-    spec.freq = rate;
-    spec.format = format;
-    spec.channels = channels;
-    spec.samples = frames;
-    spec.callback = nullptr;  // queued audio
-    return spec;
+SDL_AudioSpec DeviceRequest(int rate, SDL_AudioFormat format, Uint8 channels, Uint16 frames) {
+    SDL_AudioSpec request{};
+    request.freq = rate;
+    request.format = format;
+    request.channels = channels;
+    request.samples = frames;
+    request.callback = nullptr;  // queued audio
+    return request;
 }
 
 // --- With the mutex held ------------------------------------------------------------------
@@ -147,7 +147,7 @@ void OpenFirstTime(AudioState& audio, std::unique_lock<std::mutex>& lock) {
         sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // or Ctrl+C and SIGTERM stop working
         up = sdl->InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (up) {
-            SDL_AudioSpec wanted = DesiredSpec(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames);
+            SDL_AudioSpec wanted = DeviceRequest(kDeviceRate, AUDIO_S16SYS, 2, kDeviceBufferFrames);
             device =
                 sdl->OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_ANY_CHANGE);
             if (device == 0) sdl->QuitSubSystem(SDL_INIT_AUDIO);
@@ -172,8 +172,8 @@ void OpenFirstTime(AudioState& audio, std::unique_lock<std::mutex>& lock) {
 // Opens the device again, in the format of the first opening, for the play that waits.
 void Reopen(AudioState& audio, std::unique_lock<std::mutex>& lock) {
     const SdlAudioLibrary& sdl = *audio.sdl;
-    SDL_AudioSpec wanted = DesiredSpec(audio.format.freq, audio.format.format,
-                                       audio.format.channels, audio.format.samples);
+    SDL_AudioSpec wanted = DeviceRequest(audio.format.freq, audio.format.format,
+                                         audio.format.channels, audio.format.samples);
     audio.threadInSdl = true;
     lock.unlock();
     const SDL_AudioDeviceID device = sdl.OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
