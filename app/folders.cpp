@@ -79,3 +79,12 @@ bool SomethingIsAt(const fs::path& path) {
     std::error_code ignored;
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
+
+bool MakeFolderFor(const fs::path& file, std::string& problem) {
+    const fs::path folder = file.parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error) return true;
+    problem = "its folder \"" + folder.string() + "\" could not be made (" + error.message() + ")";
+    return false;
+}

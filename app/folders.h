@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 struct ProgramFolders {
     std::filesystem::path program;   // the executable's folder, StartProgram's argument
@@ -27,3 +28,7 @@ bool DataBesideProgram(const ProgramFolders& folders);
 // True when anything at all is at `path`, even a folder or a broken link: a file that is
 // there but damaged is then reported as such, rather than passed over for the next place.
 bool SomethingIsAt(const std::filesystem::path& path);
+
+// Makes the folder that `file` goes in, as the user's own folders are made by the first write
+// and never at start-up. On failure `problem` says which folder and why.
+bool MakeFolderFor(const std::filesystem::path& file, std::string& problem);

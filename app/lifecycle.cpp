@@ -57,9 +57,8 @@ void TickBoxesFromSettings(MainWindow& w) {
 
 }  // namespace
 
-bool InitAboutBox(Program& program, const std::string& folder) {
+bool InitAboutBox(Program& program) {
     CenterOnScreen(*program.about->frmAbout);
-    program.settings.folders = FindProgramFolders(folder);
     program.settings.appFolder = WithSeparator(program.settings.folders.data.string());
     std::string problem;
     if (LoadSettings(program.settings, problem)) return true;

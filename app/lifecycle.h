@@ -10,9 +10,9 @@
 #include "app/settings.h"
 #include "platform/window.h"
 
-// Centres the About box, finds the folder, reads the settings. False (after the message) when
-// the settings file cannot be read.
-bool InitAboutBox(Program& program, const std::string& folder);
+// Centres the About box and reads the settings from the run's folders, which start-up found
+// before the box was built. False (after the message) when the settings file cannot be read.
+bool InitAboutBox(Program& program);
 
 // Seeds chance, loads the sounds, ticks the option boxes from the settings, reads "key.dat"
 // and centres the window. False (after the message, with the event loop told to end with

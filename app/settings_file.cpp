@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/folders.h"
 #include "app/settings_source.h"
 #include "platform/fields.h"
 #include "platform/files.h"
@@ -52,21 +53,6 @@ std::string StartFailure(const SettingsSource& source, const std::string& whatIs
            ". Put back the plinkety.ini that came with Plinkety.";
 }
 
-bool HadFile(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
-}
-
-// The user's settings folder is made by the first Exit, never at start-up.
-bool MakeFolderFor(const std::string& path, std::string& problem) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error) return true;
-    problem = "its folder \"" + folder.string() + "\" could not be made (" + error.message() + ")";
-    return false;
-}
-
 std::string WhatIsWrong(const platform::FieldReader& reader) {
     if (!reader.EndedEarly()) return "is damaged: " + reader.Problem();
     if (reader.FieldsRead() == 0) return reader.Problem();
@@ -109,7 +95,7 @@ bool SaveSettings(const ProgramSettings& settings, std::string& problem) {
     problem = "Plinkety could not save its settings in \"" + path + "\", because " + why + ".";
     // Beside the program the file was always there (the wording stays as it was); the user's own
     // is missing before the first Exit.
-    problem += besideProgram || HadFile(path)
+    problem += besideProgram || SomethingIsAt(path)
                    ? " The old settings file was kept as it was, so the choices made "
                      "this time are not saved."
                    : " The choices made this time are not saved.";

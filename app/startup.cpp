@@ -66,11 +66,12 @@ std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder,
     auto program = std::make_unique<Program>();
     program->options = options;
     // Before the first window is built, so both are built at the scale they open at.
-    ChooseStartScale(*program, FindProgramFolders(folder).settings);
+    program->settings.folders = FindProgramFolders(folder);
+    ChooseStartScale(*program, program->settings.folders.settings);
     program->about = std::make_unique<AboutBox>();
     BindAboutBoxEvents(*program);
     program->loadMainWindow = LoadMainWindow;
-    if (!InitAboutBox(*program, folder.string())) return nullptr;
+    if (!InitAboutBox(*program)) return nullptr;
     platform::Show(*program->about->frmAbout);
     return program;
 }

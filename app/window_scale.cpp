@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/folders.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "platform/files.h"
@@ -89,7 +90,8 @@ void Remember(const WindowScale& scale) {
     const auto result = std::to_chars(text, text + sizeof(text) - 1, scale.chosen);
     *result.ptr = '\n';
     const std::string contents(text, result.ptr + 1);
-    if (!platform::ReplaceFile(scale.rememberedFile.string(), contents, problem)) {
+    if (!MakeFolderFor(scale.rememberedFile, problem) ||
+        !platform::ReplaceFile(scale.rememberedFile.string(), contents, problem)) {
         qWarning("Plinkety could not remember the window size in %s, because %s.",
                  qPrintable(QString::fromStdString(scale.rememberedFile.string())),
                  problem.c_str());

@@ -23,6 +23,7 @@
 #include "platform/screen_scale.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
+#include "tests/support/scratch_install.h"
 #include "tests/support/sound_log.h"
 
 namespace {
@@ -98,6 +99,22 @@ TEST(WindowScale, ARememberedChoiceIsUsedAndADamagedOneMeansTheFit) {
     QTest::keyClick(about, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(platform::ScreenScale(), 1.0);
     EXPECT_TRUE(std::filesystem::is_directory(folder.File(kRememberedScaleFile)));
+}
+
+// Installed, the choice goes in the user's config folder, which no Exit may have made yet.
+TEST(WindowScale, AnInstalledRunRemembersTheChoiceBeforeItsFirstExit) {
+    ScratchInstall install;
+    ASSERT_FALSE(std::filesystem::exists(install.UserConfig()));
+    {
+        auto program = StartProgram(install.Bin());
+        ASSERT_NE(program, nullptr);
+        QTest::keyClick(program->about->frmAbout.get(), Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(platform::ScreenScale(), 1.25);
+    }
+    EXPECT_EQ(ScratchInstall::Read(install.UserConfig() / kRememberedScaleFile), "1.25\n");
+    auto again = StartProgram(install.Bin());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(platform::ScreenScale(), 1.25);
 }
 
 TEST(WindowScale, TheParentsKeysChangeNoStepOfADrillLine) {
