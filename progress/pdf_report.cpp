@@ -1,12 +1,13 @@
 #include "progress/pdf_report.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <ctime>
 
+#include "platform/files.h"
 #include "progress/history_clock.h"
 #include "progress/report_painting.h"
 
@@ -40,14 +41,12 @@ double DrawParagraph(QPainter& painter, double top, const QString& text, double 
 }  // namespace
 
 bool WriteProgressPdf(const std::string& path, const PdfContents& contents, std::string& problem) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        problem = "The report could not be saved as \"" + path +
-                  "\": " + file.errorString().toStdString() + ".";
-        return false;
-    }
+    // Made in memory and then put in place whole, so a report saved earlier under that name
+    // survives a full disk.
+    QBuffer pages;
+    pages.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pages);
         writer.setTitle("Your progress");
         writer.setCreator("Plinkety");
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -71,13 +70,10 @@ bool WriteProgressPdf(const std::string& path, const PdfContents& contents, std:
         const QRectF keyboard(0, y, kPageWidth, 230);
         PaintKeyHeatMap(painter, keyboard, contents.keyboard, contents.trouble);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        problem = "The report could not be saved as \"" + path +
-                  "\": " + file.errorString().toStdString() + ".";
-        return false;
-    }
-    return true;
+    std::string why;
+    if (platform::ReplaceFile(path, pages.data().toStdString(), why)) return true;
+    problem = "The report could not be saved as \"" + path + "\": " + why + ".";
+    return false;
 }
 
 }  // namespace progress

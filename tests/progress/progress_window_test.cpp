@@ -24,6 +24,7 @@
 #include "tests/progress/child_session.h"
 #include "tests/support/controls.h"
 #include "tests/support/event_loop.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/sound_log.h"
 #include "tests/support/year_of_typing.h"
 
@@ -307,6 +308,26 @@ TEST_F(AChildsWeek, APdfThatCannotBeWrittenIsReportedNamingTheFile) {
     std::string problem;
     EXPECT_FALSE(window.SavePdf(path, problem));
     EXPECT_NE(problem.find(path), std::string::npos) << problem;
+}
+
+TEST_F(AChildsWeek, AReportSavedEarlierSurvivesASaveTheDiskCannotTake) {
+    ProgressWindow* opened = OpenWithCtrlP();
+    ASSERT_NE(opened, nullptr);
+    const fs::path pdf = folder_.File("progress.pdf");
+    const std::string earlier = "the report a parent saved last week";
+    {
+        std::ofstream out(pdf, std::ios::binary);
+        out << earlier;
+    }
+    std::string problem;
+    {
+        FileSizeLimit fullDisk(earlier.size());
+        EXPECT_FALSE(opened->SavePdf(pdf.string(), problem));
+    }
+    EXPECT_NE(problem.find(pdf.string()), std::string::npos) << problem;
+    std::ifstream in(pdf, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              earlier);
 }
 
 TEST(AYearOfHistory, OpensWithEveryDayOnTheChart) {
