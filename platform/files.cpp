@@ -157,7 +157,11 @@ void RemoveLeftoverTemporaries(const std::string& target) {
     if (folder.empty()) folder = ".";
     const std::string prefix = file.filename().string() + kTemporaryMark;
     std::error_code failure;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+    // Advanced with the error code, so a listing that fails half-way ends the sweep instead
+    // of throwing out of a save that has already succeeded.
+    for (std::filesystem::directory_iterator it(folder, failure), end; !failure && it != end;
+         it.increment(failure)) {
+        const std::filesystem::directory_entry& entry = *it;
         const pid_t saver = SaverOf(entry.path().filename().string(), prefix);
         if (saver <= 0 || !entry.is_regular_file(failure)) continue;
         if (saver != ::getpid() && (::kill(saver, 0) == 0 || errno != ESRCH)) continue;
