@@ -22,6 +22,7 @@
 #include "progress/progress_window.h"
 #include "progress/report_painting.h"
 #include "tests/progress/child_session.h"
+#include "tests/progress/sqlite_query.h"
 #include "tests/support/controls.h"
 #include "tests/support/event_loop.h"
 #include "tests/support/file_size_limit.h"
@@ -343,7 +344,12 @@ TEST(AYearOfHistory, OpensWithEveryDayOnTheChart) {
         EXPECT_EQ(series.points.size(), 365u) << series.name;
     }
     EXPECT_EQ(window->report().practise.size(), 3u);
+    // Every made-up result reached the file the window read.
+    const std::filesystem::path history = folder.File(progress::kHistoryFileName);
     EXPECT_EQ(year.results, 365 * 35);
+    EXPECT_EQ(Query(history, "SELECT count(*) FROM results")[0][0], std::to_string(year.results));
+    EXPECT_EQ(Query(history, "SELECT count(*) FROM wrong_keys")[0][0],
+              std::to_string(year.wrongKeys));
     EXPECT_EQ(window->report().practise[0].code, 'f');
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,8 +10,11 @@
 namespace fs = std::filesystem;
 
 ScratchInstall::ScratchInstall() {
-    std::random_device seed;
-    root_ = fs::temp_directory_path() / ("plinkety-install-" + std::to_string(seed()));
+    // mkdtemp, so two tests side by side (or a crashed run's leftover) never share a root.
+    std::string pattern = (fs::temp_directory_path() / "plinkety-install-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no scratch folder for an install");
+    root_ = pattern;
     fs::create_directories(Bin());
     fs::create_directories(Data());
     for (const auto& entry : fs::directory_iterator(fs::path(TestSourceFolder()) / "data")) {
