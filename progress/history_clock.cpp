@@ -54,6 +54,19 @@ int LocalDayNumber(std::int64_t atMs) {
                          static_cast<unsigned>(local.tm_mday));
 }
 
+const std::string& LocalDayCache::DayOf(std::int64_t atMs) {
+    if (atMs >= startMs_ && atMs < endMs_) return day_;
+    day_ = LocalDay(atMs);
+    std::tm midnight = LocalTime(atMs);
+    midnight.tm_hour = midnight.tm_min = midnight.tm_sec = 0;
+    midnight.tm_isdst = -1;  // as the calendar has it that day
+    std::tm next = midnight;
+    ++next.tm_mday;  // mktime carries it into the next month or year
+    startMs_ = static_cast<std::int64_t>(std::mktime(&midnight)) * 1000;
+    endMs_ = static_cast<std::int64_t>(std::mktime(&next)) * 1000;
+    return day_;
+}
+
 std::string DayLabel(int dayNumber) {
     std::tm day{};
     const std::time_t seconds = static_cast<std::time_t>(dayNumber) * 86400;

@@ -16,7 +16,7 @@ HistoryKeeper::~HistoryKeeper() {
 void HistoryKeeper::KeyJudged(const JudgedKey& key) {
     const bool right = key.typed == key.expected;
     const std::int64_t now = NowMs();
-    KeyTally& tally = held_.tallies[{LocalDay(now), key.mode, key.expected}];
+    KeyTally& tally = held_.tallies[{today_.DayOf(now), key.mode, key.expected}];
     ++tally.presses;
     if (right) {
         ++rightSinceResult_;

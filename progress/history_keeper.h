@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/result_keeper.h"
+#include "progress/history_clock.h"
 #include "progress/history_database.h"
 #include "progress/history_records.h"
 
@@ -40,6 +41,7 @@ class HistoryKeeper : public ResultKeeper {
     HeldHistory held_;
     int rightSinceResult_ = 0;
     int wrongSinceResult_ = 0;
+    LocalDayCache today_;      // the day a judged key is tallied under
     std::string lastProblem_;  // of the last write; cleared by one that succeeds
     std::string notice_;       // a damaged file moved aside: said for the rest of the run
 };
