@@ -20,21 +20,11 @@
 #include "progress/progress_window.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
+#include "tests/support/year_of_typing.h"
 
 namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
-
-FinishedResult Result(int16_t mode, int characters, int speed) {
-    FinishedResult result;
-    result.mode = mode;
-    result.rows = {1, 1, 0, 0};
-    result.characters = characters;
-    result.shownSpeed = speed;
-    result.elapsedMs = 12000 * characters / speed;
-    result.judged = mode != 4;
-    return result;
-}
 
 // Seven days, each a little faster; "f", "j" and ";" go wrong most, "r" and "u" now and then.
 void WriteWeek(const std::filesystem::path& folder) {
@@ -46,11 +36,12 @@ void WriteWeek(const std::filesystem::path& folder) {
         const std::int64_t at = today - (6 - day) * kDayMs;
         const std::string name = progress::LocalDay(at);
         for (int line = 0; line < 4; ++line) {
-            held.results.push_back({at + line * 60'000, Result(2, 21, 5 + day + line % 2), 22, 3});
             held.results.push_back(
-                {at + line * 60'000 + 1, Result(3, 17, 5 + day * 2 + line), 18, 2});
+                {at + line * 60'000, MadeUpResult(2, 21, 5 + day + line % 2), 22, 3});
+            held.results.push_back(
+                {at + line * 60'000 + 1, MadeUpResult(3, 17, 5 + day * 2 + line), 18, 2});
         }
-        held.results.push_back({at + 600'000, Result(4, 90, 10 + day * 3), 0, 0});
+        held.results.push_back({at + 600'000, MadeUpResult(4, 90, 10 + day * 3), 0, 0});
         for (char key : keys) held.tallies[{name, 2, static_cast<int16_t>(key)}] = {12, 0};
         const struct {
             char expected, typed;

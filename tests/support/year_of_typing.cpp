@@ -14,17 +14,6 @@ constexpr std::int64_t kDayMs = 86'400'000;
 const std::string kKeys = "asdfghjkl;qwertyuiopzxcvbnm";
 const std::string kTroubleKeys = "fjq";  // mistyped far more than the rest
 
-FinishedResult Line(int16_t mode, int characters, int speed) {
-    FinishedResult result;
-    result.mode = mode;
-    result.rows = {1, 1, 0, 0};
-    result.characters = characters;
-    result.shownSpeed = speed;
-    result.elapsedMs = speed > 0 ? 12000 * characters / speed : 0;
-    result.judged = mode != 4;
-    return result;
-}
-
 void AddDay(HeldHistory& day, std::int64_t dayMs, int dayIndex, std::mt19937& chance,
             YearOfTyping& made) {
     const std::string dayName = progress::LocalDay(dayMs);
@@ -51,9 +40,9 @@ void AddDay(HeldHistory& day, std::int64_t dayMs, int dayIndex, std::mt19937& ch
                 day.tallies[{dayName, mode, static_cast<int16_t>(key)}].presses += 3;
         }
         const int characters = mode == 4 ? 120 : 21;
-        day.results.push_back({at,
-                               Line(mode, characters, base + noise(chance) + (mode == 4 ? 5 : 0)),
-                               characters + 1, wrong});
+        day.results.push_back(
+            {at, MadeUpResult(mode, characters, base + noise(chance) + (mode == 4 ? 5 : 0)),
+             characters + 1, wrong});
         made.wrongKeys += wrong;
         ++made.results;
     }
@@ -71,4 +60,15 @@ YearOfTyping WriteYearOfTyping(const std::filesystem::path& folder, std::int64_t
         db.Write(held);
     }
     return made;
+}
+
+FinishedResult MadeUpResult(std::int16_t mode, int characters, int speed) {
+    FinishedResult result;
+    result.mode = mode;
+    result.rows = {1, 1, 0, 0};
+    result.characters = characters;
+    result.shownSpeed = speed;
+    result.elapsedMs = speed > 0 ? 12000 * characters / speed : 0;
+    result.judged = mode != 4;
+    return result;
 }

@@ -7,10 +7,16 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/result_keeper.h"
+
 struct YearOfTyping {
     int results = 0;
     int wrongKeys = 0;
 };
+
+// A finished line or timed attempt (mode 2, 3 or 4) of Home and Top rows that showed `speed`,
+// with the elapsed time that speed stands for.
+FinishedResult MadeUpResult(std::int16_t mode, int characters, int speed);
 
 // Writes the year into `folder`/progress.sqlite, ending on the day of `lastDayMs`.
 YearOfTyping WriteYearOfTyping(const std::filesystem::path& folder, std::int64_t lastDayMs);
