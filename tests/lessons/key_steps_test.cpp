@@ -1,11 +1,12 @@
 // The "three times" key steps of a row lesson, typed into the display: the echo after the
 // prompt, exact judging, the count kept across wrong keys, the pause and the next key's
 // prompt, the Shift slot that ends a set, the Enter mark, and keys typed during the pause.
+
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 #include "tests/lessons/lesson_window.h"
 #include "tests/support/controls.h"
+#include "tests/support/keys.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ class KeySteps : public LessonWindow {
     }
 
     QString SecondKeyName() { return QString::fromStdString(w().finger.keys.fingerKeyNames(2)); }
-
-    void PostKey(int code) {
-        const auto key =
-            code >= 'a' && code <= 'z' ? Qt::Key(Qt::Key_A + (code - 'a')) : Qt::Key_unknown;
-        QCoreApplication::postEvent(
-            Focused(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(code))));
-    }
 };
 
 TEST_F(KeySteps, EchoFollowsThePromptAndTheNextKeyStartsANewLineAfterThePause) {
@@ -140,9 +134,9 @@ TEST_F(KeySteps, KeysTypedDuringThePauseAreJudgedAfterwardsInOrder) {
     ASSERT_NE(second, 'x');
     Press('f');
     Press('f');
-    PostKey(second);
-    PostKey('x');
-    PostKey(second);
+    PostKey(Focused(), second);
+    PostKey(Focused(), 'x');
+    PostKey(Focused(), second);
 
     Press('f');
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"ding", "ding", "ding"}))
