@@ -6,8 +6,6 @@ namespace {
 
 constexpr int kSpaceRow = 5;
 constexpr int kHomeRow = 1;
-constexpr int kPlacesInRow = 12;
-constexpr int kWordsPerRow = 30;
 constexpr int kMostSpaces = 6;
 constexpr double kShiftChance = 0.25;
 
@@ -15,7 +13,7 @@ constexpr double kShiftChance = 0.25;
 // reader refuses a row without any other code, so this always ends.
 int DrawKeyOfRow(const KeyTables& keys, int row, Chance& chance) {
     for (;;) {
-        const int code = keys.rowKeys(row, chance.WholeNumber(kPlacesInRow));
+        const int code = keys.rowKeys(row, chance.WholeNumber(kRowKeyPlaces));
         if (code != key::kNone && code != key::kEnter) return code;
     }
 }

@@ -10,13 +10,6 @@
 
 namespace {
 
-// The first field of each block, counting from 1.
-constexpr int kRowKeysFirstField = 91;
-constexpr int kKeyPlaceFirstField = 475;
-
-constexpr int kPlaces = 12;
-constexpr int kSlots = 9;
-
 struct ShiftPair {
     int16_t plain;
     int16_t shifted;
@@ -79,11 +72,12 @@ std::string ReaderProblem(const platform::FieldReader& reader) {
 bool ReadBlocks(platform::FieldReader& reader, KeyTables& t, std::string& problem) {
     bool ok = true;
     for (int row = 1; ok && row <= 3; ++row)
-        for (int word = 1; ok && word <= 30; ++word) ok = reader.ReadText(t.wordList(row, word));
+        for (int word = 1; ok && word <= kWordsPerRow; ++word)
+            ok = reader.ReadText(t.wordList(row, word));
     for (int row = 1; ok && row <= 4; ++row)
-        for (int place = 1; ok && place <= kPlaces; ++place)
+        for (int place = 1; ok && place <= kRowKeyPlaces; ++place)
             ok = reader.ReadInteger(t.rowKeys(row, place));
-    for (int field = 0; ok && field < 4 * kPlaces; ++field) {
+    for (int field = 0; ok && field < 4 * kRowKeyPlaces; ++field) {
         int16_t code = 0;
         ok = reader.ReadInteger(code);
         if (ok && (code < 0 || code > 255)) {
@@ -94,7 +88,7 @@ bool ReadBlocks(platform::FieldReader& reader, KeyTables& t, std::string& proble
     }
     for (int finger = 1; ok && finger <= 8; ++finger)
         for (int row = 1; ok && row <= 4; ++row)
-            for (int slot = 0; ok && slot < kSlots; ++slot)
+            for (int slot = 0; ok && slot < kFingerKeySlots; ++slot)
                 ok = reader.ReadInteger(t.fingerKeys(finger, row, slot));
     for (int code = 33; ok && code <= 126; ++code)
         for (int field = 1; ok && field <= 3; ++field)
@@ -122,14 +116,14 @@ void ApplyFixedEntries(KeyTables& t) {
 bool CheckRowKeys(const KeyTables& t, std::string& problem) {
     for (int row = 1; row <= 4; ++row) {
         bool usable = false;
-        for (int place = 1; place <= kPlaces; ++place) {
+        for (int place = 1; place <= kRowKeyPlaces; ++place) {
             const int code = t.rowKeys(row, place);
             usable = usable || (code != key::kNone && code != key::kEnter);
         }
         if (usable) continue;
-        const int first = kRowKeysFirstField + (row - 1) * kPlaces;
+        const int first = kRowKeysFirstField + (row - 1) * kRowKeyPlaces;
         problem = std::string("is damaged: the ") + kRowWords[row] + " row (fields " +
-                  std::to_string(first) + " to " + std::to_string(first + kPlaces - 1) +
+                  std::to_string(first) + " to " + std::to_string(first + kRowKeyPlaces - 1) +
                   ") holds no key to practise";
         return false;
     }
@@ -189,7 +183,7 @@ bool ReadKeyLayout(std::istream& in, KeyTables& tables, std::string& problem) {
 
 void BuildFixedTables(KeyTables& tables) {
     for (int row = 1; row <= 4; ++row)
-        for (int position = 1; position <= kPlaces; ++position)
+        for (int position = 1; position <= kRowKeyPlaces; ++position)
             tables.keyButton(row, position) = static_cast<int16_t>(KeyButtonAt(row, position));
     tables.shiftedChar.Fill(0);
     for (const ShiftPair& key : KeyCharacters()) tables.shiftedChar(key.plain) = key.shifted;

@@ -18,6 +18,14 @@
 
 inline constexpr int kKeyLayoutFields = 756;  // 90 + 48 + 48 + 288 + 282
 
+// The shape of the file's blocks, for whatever reads or checks its fields.
+inline constexpr int kWordsPerRow = 30;        // block 1: the words of rows 1..3
+inline constexpr int kRowKeyPlaces = 12;       // block 2, and the key buttons of a screen row
+inline constexpr int kFingerKeySlots = 9;      // block 4: slot 0, the count, and slots 1..8
+inline constexpr int kRowKeysFirstField = 91;  // the first fields of blocks 2, 4 and 5, from 1
+inline constexpr int kFingerKeysFirstField = 187;
+inline constexpr int kKeyPlaceFirstField = 475;
+
 struct KeyTables {
     platform::Table<std::string, 4, 31> wordList;  // lesson row 1..3, word 1..30
     platform::Table<int16_t, 5, 13> rowKeys;       // lesson row 1..4, place 1..12

@@ -4,14 +4,6 @@
 
 namespace {
 
-// The first field of each block, counting from 1.
-constexpr int kRowKeysFirstField = 91;
-constexpr int kFingerKeysFirstField = 187;
-
-constexpr int kPlaces = 12;
-constexpr int kSlots = 9;
-constexpr int kWordsPerRow = 30;
-
 const char* const kRowWords[] = {"", "home", "top", "bottom", "number"};
 
 enum class KeyCharacter : unsigned char { None, Plain, Shifted };
@@ -50,10 +42,10 @@ std::string Damaged(int field, int value, const std::string& what) {
 
 bool CheckRowKeyCodes(const KeyTables& t, std::string& problem) {
     for (int row = 1; row <= 4; ++row) {
-        for (int place = 1; place <= kPlaces; ++place) {
+        for (int place = 1; place <= kRowKeyPlaces; ++place) {
             const int code = t.rowKeys(row, place);
             if (code == 0 || KindOf(code) == KeyCharacter::Plain) continue;
-            problem = Damaged(kRowKeysFirstField + (row - 1) * kPlaces + place - 1, code,
+            problem = Damaged(kRowKeysFirstField + (row - 1) * kRowKeyPlaces + place - 1, code,
                               "0 or the unshifted character of a key");
             return false;
         }
@@ -64,8 +56,8 @@ bool CheckRowKeyCodes(const KeyTables& t, std::string& problem) {
 bool CheckFingerKeyCodes(const KeyTables& t, std::string& problem) {
     int field = kFingerKeysFirstField;
     for (int finger = 1; finger <= 8; ++finger) {
-        for (int row = 1; row <= 4; ++row, field += kSlots) {
-            for (int slot = 1; slot < kSlots; ++slot) {
+        for (int row = 1; row <= 4; ++row, field += kFingerKeySlots) {
+            for (int slot = 1; slot < kFingerKeySlots; ++slot) {
                 const int code = t.fingerKeys(finger, row, slot);
                 const KeyCharacter wanted = slot <= 4 ? KeyCharacter::Plain : KeyCharacter::Shifted;
                 if (IsFingerMarker(code) || KindOf(code) == wanted) continue;
