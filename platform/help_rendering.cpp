@@ -20,11 +20,8 @@ struct MarkdownRendering::Job {
 
 namespace {
 
-// A picture or link that names a file is never opened: a pipe there would block the reader.
 QVariant NoResource(const QUrl&) {
-    QImage blank(1, 1, QImage::Format_ARGB32);
-    blank.fill(Qt::transparent);
-    return blank;
+    return BlankHelpPicture();
 }
 
 QString MarkdownToHtml(const QString& markdown) {
@@ -35,6 +32,12 @@ QString MarkdownToHtml(const QString& markdown) {
 }
 
 }  // namespace
+
+QImage BlankHelpPicture() {
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+}
 
 MarkdownRendering::MarkdownRendering() = default;
 

@@ -5,6 +5,7 @@
 // it is given.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <chrono>
 #include <memory>
@@ -12,6 +13,10 @@
 #include <thread>
 
 namespace platform {
+
+// What the help shows in place of any picture a text names: a transparent pixel. The files
+// are never opened, since a pipe named there would block the reader.
+QImage BlankHelpPicture();
 
 class MarkdownRendering {
   public:

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/help_rendering.h"
 #include "platform/message_box.h"
 
 namespace platform {
@@ -62,9 +63,7 @@ class HelpBrowser : public QTextBrowser {
     // that is no picture is loaded from its file too.
     QVariant loadResource(int type, const QUrl&) override {
         if (type != QTextDocument::ImageResource) return QByteArray();
-        QImage blank(1, 1, QImage::Format_ARGB32);
-        blank.fill(Qt::transparent);
-        return blank;
+        return BlankHelpPicture();
     }
 };
 

@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
-
 namespace platform {
 
 namespace {
@@ -50,9 +48,7 @@ const SdlAudioLibrary* Load() {
 }  // namespace
 
 const SdlAudioLibrary* LoadSdlAudioLibrary() {
-    static std::once_flag once;
-    static const SdlAudioLibrary* loaded = nullptr;
-    std::call_once(once, [] { loaded = Load(); });
+    static const SdlAudioLibrary* const loaded = Load();  // once, whichever thread asks first
     return loaded;
 }
 
