@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "tests/support/controls.h"
+#include "tests/support/main_window_screen.h"
 
 namespace session {
 
@@ -62,8 +63,7 @@ void Child::TabTo(const std::string& name) {
 }
 
 QWidget* Child::Focused() const {
-    QWidget* focused = window_->focusWidget();
-    return focused != nullptr ? focused : window_;
+    return FocusedIn(window_);
 }
 
 void Child::Press(int code) {
@@ -89,7 +89,7 @@ void Child::Wait() {
 }
 
 QString Child::Display() const {
-    return Printed(Control("picDisplay"));
+    return DisplayOn(window_);
 }
 
 QStringList Child::DisplayLines() const {
@@ -146,26 +146,19 @@ bool Child::ButtonNormal(int button) const {
 }
 
 std::set<int> Child::LitButtons() const {
-    std::set<int> lit;
-    for (int button = 52; button <= 99; ++button) {
-        const QWidget* key = Control("cmdKey", button);
-        if (key != nullptr && key->property("captionColor").value<QColor>() == kYellow) {
-            lit.insert(button);
-        }
-    }
-    return lit;
+    return LitKeysOn(window_);
 }
 
 bool Child::SpaceLit() const {
-    return Control("pnlSpace")->property("backColor").value<QColor>() == kYellow;
+    return SpaceLitOn(window_);
 }
 
 bool Child::ArrowSeen() const {
-    return Seen(Control("imgArrow"));
+    return ArrowSeenOn(window_);
 }
 
 int Child::ArrowTop() const {
-    return TwipProperty(Control("imgArrow"), "twipTop");
+    return ArrowTopOn(window_);
 }
 
 }  // namespace session

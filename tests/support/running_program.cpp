@@ -1,21 +1,9 @@
 #include "tests/support/running_program.h"
 
-#include <QColor>
-#include <QVariant>
-
 #include "app/startup.h"
 #include "tests/support/controls.h"
 #include "tests/support/keys.h"
-
-namespace {
-
-const QColor kLitColour{255, 255, 0};
-
-bool Yellow(const QWidget* control, const char* property) {
-    return control != nullptr && control->property(property).value<QColor>() == kLitColour;
-}
-
-}  // namespace
+#include "tests/support/main_window_screen.h"
 
 std::unique_ptr<Program> StartIn(const std::filesystem::path& folder, const StartOptions& options) {
     std::unique_ptr<Program> program = StartProgram(folder, options);
@@ -70,8 +58,7 @@ void RunningProgram::ClickShown(const std::string& name) {
 }
 
 QWidget* RunningProgram::Focused() const {
-    QWidget* focused = window()->focusWidget();
-    return focused != nullptr ? focused : window();
+    return FocusedIn(window());
 }
 
 void RunningProgram::Press(int code) {
@@ -83,29 +70,25 @@ void RunningProgram::TypeHere(const std::string& text) {
 }
 
 QString RunningProgram::Display() const {
-    return Printed(Control("picDisplay"));
+    return DisplayOn(window());
 }
 
 bool RunningProgram::Lit(int index) const {
-    return Yellow(Key(index), "captionColor");
+    return KeyLitOn(window(), index);
 }
 
 std::set<int> RunningProgram::LitKeys() const {
-    std::set<int> lit;
-    for (int index = 52; index <= 99; ++index) {
-        if (Lit(index)) lit.insert(index);
-    }
-    return lit;
+    return LitKeysOn(window());
 }
 
 bool RunningProgram::SpaceLit() const {
-    return Yellow(Control("pnlSpace"), "backColor");
+    return SpaceLitOn(window());
 }
 
 bool RunningProgram::ArrowSeen() const {
-    return Seen(Control("imgArrow"));
+    return ArrowSeenOn(window());
 }
 
 int RunningProgram::ArrowTop() const {
-    return TwipProperty(Control("imgArrow"), "twipTop");
+    return ArrowTopOn(window());
 }
