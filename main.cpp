@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/operations/command_line.h"
 #include "app/startup.h"
 #include "platform/font_configuration.h"
 #include "platform/sound.h"

@@ -2,8 +2,8 @@
 // is handled. A group's members pass their own index on.
 #include "app/events.h"
 
-#include "app/lifecycle.h"
-#include "app/mode_controller.h"
+#include "app/operations/lifecycle.h"
+#include "app/operations/mode_controller.h"
 #include "drills/drill_content.h"
 #include "drills/timed_drill.h"
 #include "keyboard/onscreen_keyboard.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/about_box.h"
-#include "app/main_window.h"
-#include "app/settings.h"
-#include "app/start_options.h"
-#include "app/window_scale.h"
+#include "app/operations/window_scale.h"
+#include "app/state/about_box.h"
+#include "app/state/main_window.h"
+#include "app/state/settings.h"
+#include "app/state/start_options.h"
 
 struct Program {
     Program();
@@ -18,8 +18,8 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     StartOptions options;      // as the command line asked
-    ProgramSettings settings;  // with the run's folders (app/folders)
-    WindowScale scale;         // app/window_scale: how large both windows are drawn
+    ProgramSettings settings;  // with the run's folders (app/operations/folders)
+    WindowScale scale;         // app/operations/window_scale: how large both windows are drawn
     std::unique_ptr<AboutBox> about;
     std::unique_ptr<MainWindow> main;
     std::function<void(Program&)> loadMainWindow;  // builds, binds and loads `main`

@@ -7,8 +7,8 @@
 #include <csignal>
 
 #include "app/events.h"
-#include "app/lifecycle.h"
-#include "app/window_scale.h"
+#include "app/operations/lifecycle.h"
+#include "app/operations/window_scale.h"
 #include "platform/control.h"
 #include "platform/fonts.h"
 #include "platform/scaled_style.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/program.h"
-#include "app/start_options.h"
+#include "app/state/start_options.h"
 
 // nullptr when start-up failed, after the error message was shown. The caller owns the
 // QApplication, created before the call.

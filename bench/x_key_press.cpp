@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 #include "bench/bench_support.h"
 
 // Last: Xlib's macros (Bool, Status, CursorShape...) break Qt's headers.

@@ -1,6 +1,6 @@
 // Chance as the rules draw it: a Mersenne Twister read in the two ways the program uses, a
 // number in [0, 1) and a whole number from 1 to n. The program keeps one for its whole run
-// (app/services, seeded from the time of day); a test seeds its own. Plain C++: no window.
+// (drills/program_chance, seeded from the time of day); a test seeds its own. Plain C++: no window.
 #pragma once
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/services.h"
 #include "drills/drill_lines.h"
 #include "drills/finger_guidance.h"
+#include "drills/program_chance.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "platform/control.h"
 #include "platform/ticks.h"

@@ -4,7 +4,7 @@
 // "Use Shift?" and the OK button under a row lesson's Shift message.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 void PickRandomRow(MainWindow& w);       // a ticked row; the Home row if none is ticked
 void PickPracticeTarget(MainWindow& w);  // row, hand, finger, shift stage; points the arrow

@@ -4,6 +4,6 @@
 // prompt with no line end, where the typing input handler echoes the presses.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 void ShowFingerKeys(MainWindow& w);

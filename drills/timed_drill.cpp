@@ -1,6 +1,6 @@
 #include "drills/timed_drill.h"
 
-#include "app/results.h"
+#include "app/operations/results.h"
 #include "drills/speed.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "platform/control.h"

@@ -3,7 +3,7 @@
 // running attempt's speed with its fanfare before it leaves. It always turns judging off.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 void StartTimedAttempt(MainWindow& w);          // empty txtTime, start the clock
 void StopActivity(MainWindow& w, int index);    // the Click of cmdStop(index)

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 // False when "key.dat" cannot be used; `problem` then names the file and what is wrong.
 bool LoadKeyLayout(MainWindow& w, std::string& problem);

@@ -5,7 +5,7 @@
 // the buttons are the only highlight state: there is no counting of requests.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 // Character keys: the 45 keys' characters and their 45 shifted forms (others are ignored).
 void HighlightKey(MainWindow& w, int code);

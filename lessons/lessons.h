@@ -3,7 +3,7 @@
 // key steps of every finger in that row.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 void StartLesson(MainWindow& w, int index);         // the Click of cmdLearn(index)
 void TurnLessonPage(MainWindow& w, int direction);  // the Click of cmdNext: 0 back, 1 on

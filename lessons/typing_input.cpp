@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "app/results.h"
-#include "app/services.h"
+#include "app/operations/results.h"
 #include "drills/drill_content.h"
 #include "drills/finger_guidance.h"
 #include "drills/speed.h"
 #include "drills/timed_drill.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "platform/control.h"
+#include "platform/pause.h"
 #include "platform/sound.h"
 #include "platform/ticks.h"
 

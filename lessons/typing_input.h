@@ -5,7 +5,7 @@
 // box has its own small handler.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 void HandleTypedKey(MainWindow& w, int code);
 void HandleTimedDrillKey(MainWindow& w, int& code);  // code 0 on return drops the key

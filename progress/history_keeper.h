@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/result_keeper.h"
+#include "app/state/result_keeper.h"
 #include "progress/history_clock.h"
 #include "progress/history_database.h"
 #include "progress/history_records.h"

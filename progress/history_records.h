@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/result_keeper.h"
+#include "app/state/result_keeper.h"
 
 // A finished drill line or timed attempt, with when it ended and the presses judged in it.
 struct ResultRecord {

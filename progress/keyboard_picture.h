@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 #include "platform/geometry.h"
 
 namespace progress {

@@ -1,12 +1,12 @@
 // The progress history of a run and its window, attached to the main window as it is loaded.
 // The history file is neither opened nor made until the first result; the window's code runs
 // only when it is first asked for. The activities know nothing of this folder: they tell the
-// main window's result keeper (app/results.h), which is what this attaches.
+// main window's result keeper (app/operations/results.h), which is what this attaches.
 #pragma once
 
 #include <filesystem>
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 namespace progress {
 class HistoryKeeper;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 #include "progress/history_keeper.h"
 #include "progress/keyboard_picture.h"
 #include "progress/progress_report.h"

@@ -1,6 +1,6 @@
 // The command line: no argument starts as before; --help and --version print and end with
 // status 0 before any window; anything else is refused, named, with status 2.
-#include "app/command_line.h"
+#include "app/operations/command_line.h"
 
 #include <gtest/gtest.h>
 

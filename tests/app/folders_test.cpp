@@ -1,7 +1,7 @@
 // Which folders a run uses: a build folder or a writable copy keeps everything beside the
 // program; an installed program finds its data in the install's share/plinkety (or the
 // system's data folders) and keeps what it writes in the user's own folders.
-#include "app/folders.h"
+#include "app/operations/folders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/mode_controller.h"
+#include "app/operations/mode_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/services.h"
+#include "drills/program_chance.h"
+#include "platform/pause.h"
 #include "platform/ticks.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/settings_file.h"
+#include "app/operations/settings_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -12,7 +12,7 @@
 #include <set>
 #include <string>
 
-#include "app/lifecycle.h"
+#include "app/operations/lifecycle.h"
 #include "app/startup.h"
 #include "keyboard/layout_loading.h"
 #include "tests/support/controls.h"

@@ -2,7 +2,7 @@
 // own size: the remembered choice and what a damaged one means, the parent's keys that never
 // reach an activity, and a drill line typed at twice the size that lights, echoes and draws
 // as at the layout's own size.
-#include "app/window_scale.h"
+#include "app/operations/window_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services.h"
 #include "app/startup.h"
+#include "drills/program_chance.h"
 #include "platform/screen_scale.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/services.h"
+#include "drills/program_chance.h"
 #include "platform/control.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"

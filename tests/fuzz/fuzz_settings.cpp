@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/settings.h"
-#include "app/settings_file.h"
+#include "app/operations/settings_file.h"
+#include "app/state/settings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and its explanation follow, without end.
 #include <set>
 
-#include "app/services.h"
+#include "drills/program_chance.h"
 #include "tests/lessons/lesson_window.h"
 #include "tests/support/controls.h"
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <ostream>
 
+#include "app/operations/window_scale.h"
 #include "app/startup.h"
-#include "app/window_scale.h"
 #include "platform/screen_scale.h"
 #include "platform/window.h"
 #include "tests/screens/screen_session.h"

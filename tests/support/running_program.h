@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "app/start_options.h"
+#include "app/state/start_options.h"
 #include "tests/support/controls.h"
 #include "tests/support/harness_problem.h"
 #include "tests/support/program_folder.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/result_keeper.h"
+#include "app/state/result_keeper.h"
 
 struct YearOfTyping {
     int results = 0;

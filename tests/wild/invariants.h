@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 // Each broken invariant as a sentence; empty when all hold.
 std::vector<std::string> BrokenInvariants(const MainWindow& w);

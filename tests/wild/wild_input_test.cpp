@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/services.h"
 #include "app/startup.h"
+#include "drills/program_chance.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"

@@ -1,6 +1,6 @@
 // The option table and the loop that reads the arguments against it. An argument that is not
 // in the table is refused with a word on what to try, as command-line tools do.
-#include "app/command_line.h"
+#include "app/operations/command_line.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,14 +1,14 @@
 // Loading each window, and the ways a run ends: Exit, which saves the settings first, and a
 // window's close box, which does not. The run ends by ending the event loop, never by exit().
-#include "app/lifecycle.h"
+#include "app/operations/lifecycle.h"
 
 #include <cmath>
 
-#include "app/about_box.h"
-#include "app/folders.h"
-#include "app/results.h"
-#include "app/services.h"
-#include "app/settings_file.h"
+#include "app/operations/folders.h"
+#include "app/operations/results.h"
+#include "app/operations/settings_file.h"
+#include "app/state/about_box.h"
+#include "drills/program_chance.h"
 #include "keyboard/layout_loading.h"
 #include "platform/control.h"
 #include "platform/files.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/folders.h"
+#include "app/operations/folders.h"
 
 enum class SettingsOrigin {
     ProgramFolder,  // beside the program: the user put it there

@@ -3,8 +3,8 @@
 // focus away from the display.
 #include <string>
 
-#include "app/layout_builder.h"
-#include "app/main_window_parts.h"
+#include "app/state/layout_builder.h"
+#include "app/state/main_window_parts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/folders.h"
+#include "app/operations/folders.h"
 #include "platform/table.h"
 
 struct ProgramSettings {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/main_window.h"
 #include "app/program.h"
-#include "app/settings.h"
+#include "app/state/main_window.h"
+#include "app/state/settings.h"
 #include "platform/window.h"
 
 // Centres the About box and reads the settings from the run's folders, which start-up found

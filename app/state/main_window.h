@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/settings.h"
+#include "app/state/settings.h"
 #include "keyboard/key_layout.h"
 #include "platform/buttons.h"
 #include "platform/check_box.h"

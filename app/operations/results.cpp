@@ -1,8 +1,8 @@
-#include "app/results.h"
+#include "app/operations/results.h"
 
 #include <cmath>
 
-#include "app/result_keeper.h"
+#include "app/state/result_keeper.h"
 #include "drills/speed.h"
 
 namespace {

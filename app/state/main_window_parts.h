@@ -3,7 +3,7 @@
 // the tab order and the stacking, which span the parts.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 void BuildWindowControls(MainWindow& w);  // everything but the keyboard's own keys
 void BuildKeyboard(MainWindow& w);        // needs picKeys

@@ -2,7 +2,7 @@
 // otherwise the install's data and the user's XDG folders. The user's folders are the
 // generic ones with "plinkety" added, which is what Qt gives an application named
 // "plinkety" with no organisation, whatever name the running executable has.
-#include "app/folders.h"
+#include "app/operations/folders.h"
 
 #include <unistd.h>
 

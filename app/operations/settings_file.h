@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "app/state/settings.h"
 
 inline constexpr const char* kSettingsFileName = "plinkety.ini";
 

@@ -4,8 +4,8 @@
 // The stacking of these controls is set apart, in main_window.cpp, from the layout's order.
 #include <array>
 
-#include "app/layout_builder.h"
-#include "app/main_window_parts.h"
+#include "app/state/layout_builder.h"
+#include "app/state/main_window_parts.h"
 
 namespace {
 

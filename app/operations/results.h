@@ -3,7 +3,7 @@
 // keeper attached each returns at once.
 #pragma once
 
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 void NoteJudgedKey(MainWindow& w, int typed);  // before the judging moves expectedKey on
 void NoteDrillLineFinished(MainWindow& w);     // drill.startTick already holds the elapsed ms

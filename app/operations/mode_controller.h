@@ -3,8 +3,8 @@
 // activity (Help, Info?, the About box's OK). The way back to the menu is StopActivity.
 #pragma once
 
-#include "app/main_window.h"
 #include "app/program.h"
+#include "app/state/main_window.h"
 
 void ChooseActivity(MainWindow& w, int index);  // the Click of cmdMenu(index)
 void BeginActivity(MainWindow& w);              // the Click of cmdOK

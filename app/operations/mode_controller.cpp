@@ -1,4 +1,4 @@
-#include "app/mode_controller.h"
+#include "app/operations/mode_controller.h"
 
 #include "drills/drill_content.h"
 #include "drills/finger_guidance.h"

@@ -1,4 +1,4 @@
-#include "app/services.h"
+#include "platform/pause.h"
 
 #include <chrono>
 #include <thread>
@@ -31,27 +31,4 @@ void Pause(float seconds) {
         const double sliceMs = platform::TicksAreReal() ? wantedMs - elapsed : 1.0;
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(sliceMs));
     }
-}
-
-Chance& ProgramChance() {
-    static Chance chance;
-    return chance;
-}
-
-void SeedRandomFromTimeOfDay() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto bits = static_cast<std::uint64_t>(now);
-    ProgramChance().Seed(static_cast<std::uint32_t>(bits ^ (bits >> 32)));
-}
-
-void SeedRandom(std::uint32_t seed) {
-    ProgramChance().Seed(seed);
-}
-
-double NextRandom() {
-    return ProgramChance().Next();
-}
-
-int WholeNumber(int n) {
-    return ProgramChance().WholeNumber(n);
 }

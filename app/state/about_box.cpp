@@ -1,8 +1,8 @@
 // Builds frmAbout: the title panel, the friendly paragraph, the rights notice, the logo and
 // the OK button. It calls no operation; its events are bound in app/events.
-#include "app/about_box.h"
+#include "app/state/about_box.h"
 
-#include "app/layout_builder.h"
+#include "app/state/layout_builder.h"
 #include "platform/control.h"
 
 namespace {

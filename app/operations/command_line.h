@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/start_options.h"
+#include "app/state/start_options.h"
 
 struct CommandLine {
     bool start = true;     // false: print and end with `status`, the window never opens

@@ -1,12 +1,12 @@
 // The settings file to read, by the order of the XDG configuration folders: the user's
 // own, then each of the system's, then the one shipped with the data.
-#include "app/settings_source.h"
+#include "app/operations/settings_source.h"
 
 #include <QStandardPaths>
 #include <QStringList>
 #include <system_error>
 
-#include "app/settings_file.h"
+#include "app/operations/settings_file.h"
 
 namespace fs = std::filesystem;
 

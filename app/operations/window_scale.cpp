@@ -1,6 +1,6 @@
 // The scale policy: which scale a run starts at, what each of the parent's keys does, and
 // the small file that remembers the choice. The platform layer does the drawing.
-#include "app/window_scale.h"
+#include "app/operations/window_scale.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/folders.h"
-#include "app/main_window.h"
+#include "app/operations/folders.h"
 #include "app/program.h"
+#include "app/state/main_window.h"
 #include "platform/files.h"
 #include "platform/scaled_style.h"
 #include "platform/screen_scale.h"

@@ -1,13 +1,13 @@
 // Builds frmType: the window, every control of its layout, the tab order and the stacking.
 // It calls no operation; the events are bound afterwards in app/events.
-#include "app/main_window.h"
+#include "app/state/main_window.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "app/layout_builder.h"
-#include "app/main_window_parts.h"
-#include "app/result_keeper.h"
+#include "app/state/layout_builder.h"
+#include "app/state/main_window_parts.h"
+#include "app/state/result_keeper.h"
 #include "platform/control.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "app/settings_file.h"
+#include "app/operations/settings_file.h"
 
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "app/folders.h"
-#include "app/settings_source.h"
+#include "app/operations/folders.h"
+#include "app/operations/settings_source.h"
 #include "platform/fields.h"
 #include "platform/files.h"
 
