@@ -8,6 +8,7 @@
 
 #include "app/events.h"
 #include "app/operations/lifecycle.h"
+#include "app/operations/preferences.h"
 #include "app/operations/window_scale.h"
 #include "platform/control.h"
 #include "platform/fonts.h"
@@ -67,6 +68,7 @@ std::unique_ptr<Program> StartProgram(const std::filesystem::path& folder,
     program->options = options;
     // Before the first window is built, so both are built at the scale they open at.
     program->settings.folders = FindProgramFolders(folder);
+    LoadPreferences(program->settings.preferences, program->settings.folders.settings);
     ChooseStartScale(*program, program->settings.folders.settings);
     program->about = std::make_unique<AboutBox>();
     BindAboutBoxEvents(*program);

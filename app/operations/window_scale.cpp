@@ -1,5 +1,5 @@
 // The scale policy: which scale a run starts at, what each of the parent's keys does, and
-// the small file that remembers the choice. The platform layer does the drawing.
+// remembering the choice in the preferences. The platform layer does the drawing.
 #include "app/operations/window_scale.h"
 
 #include <QDebug>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/operations/folders.h"
+#include "app/operations/preferences.h"
 #include "app/program.h"
 #include "app/state/main_window.h"
 #include "platform/files.h"
@@ -56,16 +56,10 @@ bool MainWindowShown(const Program& program) {
     return program.main && program.main->startup.loaded && !program.main->frmType->isHidden();
 }
 
-// A number from 1 to 4 on the file's first line; 0 when there is none, or it is anything
-// else, so a damaged file only means the fit.
-double ReadRememberedScale(const std::filesystem::path& file) {
-    std::ifstream in;
-    std::string problem;
-    if (!platform::OpenForReading(file.string(), in, problem)) return 0;
-    char text[kRememberedLength + 1] = {};
-    in.read(text, kRememberedLength);
-    const std::string_view read(text, static_cast<std::size_t>(in.gcount()));
-    const std::string_view line = read.substr(0, read.find_first_of("\r\n"));
+// A number from 1 to 4 on the first line of `text`; 0 when there is none, or it is anything
+// else, so a damaged value only means the fit.
+double ScaleFromText(std::string_view text) {
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
     double value = 0;
     const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
     if (error != std::errc() || end != line.data() + line.size()) return 0;
@@ -73,29 +67,48 @@ double ReadRememberedScale(const std::filesystem::path& file) {
     return platform::ToScaleStep(value);
 }
 
+// The file that kept the choice before the preferences did: still read while the preferences
+// hold no choice, so a family's remembered size is not lost, and removed once they do.
+double ReadEarlierScaleFile(const std::filesystem::path& file) {
+    std::ifstream in;
+    std::string problem;
+    if (!platform::OpenForReading(file.string(), in, problem)) return 0;
+    char text[kRememberedLength + 1] = {};
+    in.read(text, kRememberedLength);
+    return ScaleFromText(std::string_view(text, static_cast<std::size_t>(in.gcount())));
+}
+
+// Only our own file: a folder or anything else of that name is not ours to remove.
+void RemoveEarlierScaleFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored))) {
+        std::filesystem::remove(file, ignored);
+    }
+}
+
+double RememberedScale(const Preferences& preferences, const WindowScale& scale) {
+    const std::string kept = GetPreference(preferences, kWindowScale);
+    return kept.empty() ? ReadEarlierScaleFile(scale.earlierFile) : ScaleFromText(kept);
+}
+
 // The choice is a convenience: when it cannot be kept, the run goes on at it and says so
 // on the console only, rather than interrupt a child with a message box.
-void Remember(const WindowScale& scale) {
-    std::string problem;
+void Remember(Program& program) {
+    const WindowScale& scale = program.scale;
+    Preferences& preferences = program.settings.preferences;
     if (scale.chosen == 0) {
-        // Only our own file: a folder or anything else of that name is not ours to remove.
-        std::error_code ignored;
-        if (std::filesystem::is_regular_file(
-                std::filesystem::symlink_status(scale.rememberedFile, ignored))) {
-            std::filesystem::remove(scale.rememberedFile, ignored);
+        if (HasPreference(preferences, kWindowScale.name)) {
+            ForgetPreference(preferences, kWindowScale.name);
+            KeepPreferences(preferences);
         }
+        RemoveEarlierScaleFile(scale.earlierFile);
         return;
     }
     char text[kRememberedLength] = {};
-    const auto result = std::to_chars(text, text + sizeof(text) - 1, scale.chosen);
-    *result.ptr = '\n';
-    const std::string contents(text, result.ptr + 1);
-    if (!MakeFolderFor(scale.rememberedFile, problem) ||
-        !platform::ReplaceFile(scale.rememberedFile.string(), contents, problem)) {
-        qWarning("Plinkety could not remember the window size in %s, because %s.",
-                 qPrintable(QString::fromStdString(scale.rememberedFile.string())),
-                 problem.c_str());
-    }
+    const auto result = std::to_chars(text, text + sizeof(text), scale.chosen);
+    SetPreference(preferences, kWindowScale, std::string_view(text, result.ptr - text));
+    // Unless kept, the earlier file, if any, still holds the last choice that was.
+    if (KeepPreferences(preferences)) RemoveEarlierScaleFile(scale.earlierFile);
 }
 
 // Both windows at the scale the state asks for, each keeping its centre.
@@ -111,7 +124,7 @@ void Apply(Program& program) {
 void Step(Program& program, double by) {
     if (program.scale.fullScreen) return;  // full screen already has the largest that fits
     program.scale.chosen = platform::ToScaleStep(platform::ScreenScale() + by);
-    Remember(program.scale);
+    Remember(program);
     Apply(program);
 }
 
@@ -120,9 +133,9 @@ void Step(Program& program, double by) {
 void ChooseStartScale(Program& program, const std::filesystem::path& settingsFolder) {
     const StartOptions& options = program.options;
     WindowScale& scale = program.scale;
-    scale.rememberedFile = settingsFolder / kRememberedScaleFile;
+    scale.earlierFile = settingsFolder / kEarlierScaleFile;
     scale.chosen = options.scale > 0 ? platform::ToScaleStep(options.scale)
-                                     : ReadRememberedScale(scale.rememberedFile);
+                                     : RememberedScale(program.settings.preferences, scale);
     scale.fullScreen = options.fullScreen;
     platform::SetScreenScale(scale.chosen > 0 ? scale.chosen : FittingScale(program));
     platform::UseStyleForScreenScale();
@@ -141,7 +154,7 @@ void HandleScaleKey(Program& program, platform::ScaleKey key) {
         case platform::ScaleKey::kFit:
             if (scale.fullScreen) return;
             scale.chosen = 0;
-            Remember(scale);
+            Remember(program);
             return Apply(program);
         case platform::ScaleKey::kFullScreen:
             scale.fullScreen = !scale.fullScreen;

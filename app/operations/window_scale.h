@@ -17,17 +17,20 @@
 struct Program;
 
 struct WindowScale {
-    double chosen = 0;                     // the parent's scale; 0: the fit
-    bool fullScreen = false;               // the main window full screen (once it is shown)
-    std::filesystem::path rememberedFile;  // the Ctrl keys' choice between runs
+    double chosen = 0;                  // the parent's scale; 0: the fit
+    bool fullScreen = false;            // the main window full screen (once it is shown)
+    std::filesystem::path earlierFile;  // where the choice was kept before the preferences
     std::unique_ptr<platform::ScaleKeyWatch> keys;
 };
 
-// The name of the small file of our own, in the settings folder, never plinkety.ini.
-inline constexpr const char* kRememberedScaleFile = "window-scale";
+// The small file in the settings folder that kept the choice before the preferences
+// (kWindowScale) did. Read while the preferences hold no choice; the next choice the Ctrl
+// keys keep there removes it.
+inline constexpr const char* kEarlierScaleFile = "window-scale";
 
 // Before the first window is built, so it is built at its scale, from the command line's
-// options (program.options) and the remembered choice; watches the parent's keys.
+// options (program.options) and the remembered choice (program.settings.preferences, loaded
+// before); watches the parent's keys.
 void ChooseStartScale(Program& program, const std::filesystem::path& settingsFolder);
 void HandleScaleKey(Program& program, platform::ScaleKey key);
 // Once the main window is shown: full screen when that was asked for at start.

@@ -1,11 +1,13 @@
-// The program-wide values shared by both windows: the run's folders and the five options of
-// the settings file "plinkety.ini". Between start-up and Exit they live only here.
+// The program-wide values shared by both windows: the run's folders, the five options of
+// the settings file "plinkety.ini" (between start-up and Exit they live only here) and the
+// program's own preferences (kept as each changes).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "app/operations/folders.h"
+#include "app/state/preferences.h"
 #include "platform/table.h"
 
 struct ProgramSettings {
@@ -13,4 +15,5 @@ struct ProgramSettings {
     ProgramFolders folders;                   // app/folders; left empty, everything is in appFolder
     platform::Table<int16_t, 4> rowSettings;  // 0 Home, 1 Top, 2 Bottom, 3 Number; 1 = ticked
     int16_t useShift = 0;                     // "Use Shift?"; 1 = ticked
+    Preferences preferences;                  // app/operations/preferences
 };

@@ -21,6 +21,7 @@
 #include "app/startup.h"
 #include "drills/program_chance.h"
 #include "platform/screen_scale.h"
+#include "tests/support/kept_preferences.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
 #include "tests/support/scratch_install.h"
@@ -80,7 +81,7 @@ TEST(WindowScale, ARememberedChoiceIsUsedAndADamagedOneMeansTheFit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramFolder folder;
-        folder.Write(kRememberedScaleFile, c.contents);
+        folder.Write(kEarlierScaleFile, c.contents);
         auto program = StartProgram(folder.path());
         ASSERT_NE(program, nullptr);
         EXPECT_EQ(platform::ScreenScale(), c.expected);
@@ -88,7 +89,7 @@ TEST(WindowScale, ARememberedChoiceIsUsedAndADamagedOneMeansTheFit) {
         EXPECT_EQ(platform::ScreenScale(), 1.0) << "a run leaves no scale to the next";
     }
     ProgramFolder folder;
-    std::filesystem::create_directory(folder.File(kRememberedScaleFile));
+    std::filesystem::create_directory(folder.File(kEarlierScaleFile));
     auto program = StartProgram(folder.path());
     ASSERT_NE(program, nullptr);
     EXPECT_EQ(platform::ScreenScale(), 1.0) << "a folder in the file's place";
@@ -98,7 +99,50 @@ TEST(WindowScale, ARememberedChoiceIsUsedAndADamagedOneMeansTheFit) {
     EXPECT_EQ(platform::ScreenScale(), 1.25);
     QTest::keyClick(about, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(platform::ScreenScale(), 1.0);
-    EXPECT_TRUE(std::filesystem::is_directory(folder.File(kRememberedScaleFile)));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File(kEarlierScaleFile)));
+}
+
+// The choice the file of its own kept before the preferences did is not lost: it holds until
+// the preferences hold one, and the first choice kept there removes the old file.
+TEST(WindowScale, TheChoiceOfTheEarlierFileHoldsUntilThePreferencesKeepOne) {
+    struct Case {
+        const char* name;
+        const char* preferences;  // nullptr: no preferences file
+        double expected;
+    };
+    const Case cases[] = {
+        {"no preferences yet", nullptr, 1.75},
+        {"preferences without a choice", "key-sounds=0\n", 1.75},
+        {"a choice in the preferences", "window-scale=2.5\n", 2.5},
+        {"a damaged choice in the preferences", "window-scale=huge\n", 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        folder.Write(kEarlierScaleFile, "1.75\n");
+        if (c.preferences != nullptr) folder.Write(kPreferencesFile, c.preferences);
+        auto program = StartProgram(folder.path());
+        ASSERT_NE(program, nullptr);
+        EXPECT_EQ(platform::ScreenScale(), c.expected);
+    }
+    ProgramFolder folder;
+    folder.Write(kEarlierScaleFile, "1.75\n");
+    folder.Write(kPreferencesFile, "key-sounds=0\n");
+    {
+        auto program = StartProgram(folder.path());
+        ASSERT_NE(program, nullptr);
+        QTest::keyClick(program->about->frmAbout.get(), Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(platform::ScreenScale(), 2.0);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File(kEarlierScaleFile)));
+    const Preferences kept = KeptPreferences(folder.path());
+    EXPECT_EQ(GetPreference(kept, kWindowScale), "2");
+    EXPECT_FALSE(GetPreference(kept, kKeySoundsOn)) << "the other preferences stay";
+    auto again = StartProgram(folder.path());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(platform::ScreenScale(), 2.0);
+    QTest::keyClick(again->about->frmAbout.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_FALSE(HasPreference(KeptPreferences(folder.path()), kWindowScale.name));
 }
 
 // Installed, the choice goes in the user's config folder, which no Exit may have made yet.
@@ -111,7 +155,7 @@ TEST(WindowScale, AnInstalledRunRemembersTheChoiceBeforeItsFirstExit) {
         QTest::keyClick(program->about->frmAbout.get(), Qt::Key_Plus, Qt::ControlModifier);
         EXPECT_EQ(platform::ScreenScale(), 1.25);
     }
-    EXPECT_EQ(ScratchInstall::Read(install.UserConfig() / kRememberedScaleFile), "1.25\n");
+    EXPECT_EQ(GetPreference(KeptPreferences(install.UserConfig()), kWindowScale), "1.25");
     auto again = StartProgram(install.Bin());
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(platform::ScreenScale(), 1.25);

@@ -10,12 +10,12 @@
 #include <memory>
 #include <ostream>
 
-#include "app/operations/window_scale.h"
 #include "app/startup.h"
 #include "platform/screen_scale.h"
 #include "platform/window.h"
 #include "tests/screens/screen_session.h"
 #include "tests/support/controls.h"
+#include "tests/support/kept_preferences.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
 
@@ -162,13 +162,15 @@ TEST(OnFullHd, TheCtrlKeysStepByQuartersWithinTheLimitsAndAreRemembered) {
     ASSERT_TRUE(run.Start());
     ASSERT_TRUE(run.PastAboutBox());
     const QPoint centre = run.Main()->frameGeometry().center();
-    const std::string remembered = kRememberedScaleFile;
+    const auto remembered = [&] {
+        return GetPreference(KeptPreferences(run.Folder().path()), kWindowScale);
+    };
 
     run.Press(run.Main(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(platform::ScreenScale(), 2.25);
     ExpectSize(run.Main(), kMainAtOne, 2.25);
     ExpectSize(run.About(), kAboutAtOne, 2.25);
-    EXPECT_EQ(run.Folder().Read(remembered), "2.25\n");
+    EXPECT_EQ(remembered(), "2.25");
     for (int i = 0; i < 10; ++i) run.Press(run.Main(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(platform::ScreenScale(), 4.0);
     EXPECT_LE((run.Main()->frameGeometry().center() - centre).manhattanLength(), 2);
@@ -176,7 +178,7 @@ TEST(OnFullHd, TheCtrlKeysStepByQuartersWithinTheLimitsAndAreRemembered) {
     EXPECT_EQ(platform::ScreenScale(), 1.0);
     ExpectSize(run.Main(), kMainAtOne, 1.0);
     EXPECT_LE((run.Main()->frameGeometry().center() - centre).manhattanLength(), 2);
-    EXPECT_EQ(run.Folder().Read(remembered), "1\n");
+    EXPECT_EQ(remembered(), "1");
     // The settings file is never touched: its five values are the description's.
     EXPECT_EQ(run.Folder().Read("plinkety.ini"), ShippedFile("plinkety.ini"));
 
@@ -186,7 +188,7 @@ TEST(OnFullHd, TheCtrlKeysStepByQuartersWithinTheLimitsAndAreRemembered) {
     run.Press(run.Main(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(platform::ScreenScale(), 2.0);  // the fit again, and nothing remembered
     ExpectCentredIn(run.Main(), run.WorkArea());
-    EXPECT_FALSE(std::filesystem::exists(run.Folder().File(remembered)));
+    EXPECT_EQ(remembered(), "") << "nothing remembered";
 }
 
 TEST(OnFullHd, TheCommandLineScaleAndFullScreenWinOverTheFit) {
@@ -194,7 +196,7 @@ TEST(OnFullHd, TheCommandLineScaleAndFullScreenWinOverTheFit) {
     ASSERT_TRUE(run.Start({1.5, false}));
     EXPECT_EQ(platform::ScreenScale(), 1.5);
     ExpectSize(run.About(), kAboutAtOne, 1.5);
-    EXPECT_FALSE(std::filesystem::exists(run.Folder().File(kRememberedScaleFile)));
+    EXPECT_FALSE(std::filesystem::exists(run.Folder().File(kPreferencesFile)));
 
     run.Restart({0, true});
     EXPECT_EQ(platform::ScreenScale(), 2.0);  // the About box is never full screen
