@@ -1,11 +1,10 @@
 // The one table of event bindings: each control's event runs one operation, and nothing else
-// is handled. A group's members pass their own index on.
+// is handled. A group's members pass their own index on; a group may leave indexes unused.
 #include "app/events.h"
 
 #include "app/operations/lifecycle.h"
 #include "app/operations/mode_controller.h"
 #include "drills/drill_content.h"
-#include "drills/timed_drill.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "lessons/lessons.h"
 #include "lessons/typing_input.h"
@@ -14,7 +13,9 @@ namespace {
 
 template <typename Control, int First, int Last, typename Handler>
 void BindGroup(const platform::Group<Control, First, Last>& group, Handler handler) {
-    for (int i = First; i <= Last; ++i) group(i)->onClick = [handler, i] { handler(i); };
+    for (int i = First; i <= Last; ++i) {
+        if (auto* member = group(i)) member->onClick = [handler, i] { handler(i); };
+    }
 }
 
 void BindKeyPresses(MainWindow& w) {
@@ -36,7 +37,7 @@ void BindClicks(MainWindow& w) {
     BindGroup(w.cmdKey, [m](int i) { OnScreenKeyClicked(*m, i); });
     w.chkUC->onClick = [m] { UseShiftClicked(*m); };
     BindGroup(w.chkRow, [m](int i) { RowBoxClicked(*m, i); });
-    BindGroup(w.cmdStop, [m](int i) { StopActivity(*m, i); });
+    BindGroup(w.cmdStop, [m](int) { StopActivity(*m); });  // each frame shows only its own
     BindGroup(w.cmdLearn, [m](int i) { StartLesson(*m, i); });
     BindGroup(w.cmdNext, [m](int i) { TurnLessonPage(*m, i); });
 }

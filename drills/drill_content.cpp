@@ -92,11 +92,10 @@ void PickPracticeTarget(MainWindow& w) {
 }
 
 void MakeDrillLine(MainWindow& w) {
-    if (!TypesDrillLines(w.modes.activity())) return;
+    const ActivityRow* row = w.modes.row();
+    if (row == nullptr || !TypesDrillLines(row->mode)) return;
     const RowOptions options = CurrentRowOptions(w);
-    const DrillText line = w.modes.activity() == Activity::kCharacterDrill
-                               ? MakeCharacterText(w.keys, options, ProgramChance())
-                               : MakeWordText(w.keys, options, ProgramChance());
+    const DrillText line = row->lineMaker({w.keys, options, ProgramChance()});
     StoreLine(w, line);
     ShowLine(w, line.text);
 }

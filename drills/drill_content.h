@@ -8,7 +8,7 @@
 
 void PickRandomRow(MainWindow& w);       // a ticked row; the Home row if none is ticked
 void PickPracticeTarget(MainWindow& w);  // row, hand, finger, shift stage; points the arrow
-void MakeDrillLine(MainWindow& w);       // mode 2: 21 characters; mode 3: three words
+void MakeDrillLine(MainWindow& w);       // by the activity's line maker
 
 void RowBoxClicked(MainWindow& w, int index);  // the Click of chkRow(index)
 void UseShiftClicked(MainWindow& w);           // the Click of chkUC

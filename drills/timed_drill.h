@@ -1,10 +1,11 @@
-// The Timed Drill's start and the Stop action. Stop is the one way back to the Choices menu:
-// it ends a lesson in progress, leaves the Practice frame, or in the Timed Drill reports a
-// running attempt's speed with its fanfare before it leaves. It always turns judging off.
+// The Timed Drill's attempt: its start, and the report of a running attempt when the child
+// stops it (Stop or Enter), its speed shown with the fanfare. The way back to the menu is
+// the mode controller's StopActivity.
 #pragma once
 
 #include "app/state/main_window.h"
 
-void StartTimedAttempt(MainWindow& w);          // empty txtTime, start the clock
-void StopActivity(MainWindow& w, int index);    // the Click of cmdStop(index)
+void StartTimedAttempt(MainWindow& w);  // empty txtTime, start the clock
+// A running attempt with text is reported and true is returned; otherwise nothing happens.
+bool ReportRunningAttempt(MainWindow& w);
 void ShowSpeed(MainWindow& w, int characters);  // from drill.startTick, already the elapsed ms

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "app/operations/mode_controller.h"
 #include "drills/finger_guidance.h"
-#include "drills/timed_drill.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "lessons/lesson_pages.h"
 #include "platform/control.h"
@@ -104,7 +104,7 @@ void ShowKeyboardLayoutPage(MainWindow& w) {
     const auto pages = KeyboardLayoutPages();
     const auto number = static_cast<std::size_t>(w.lesson.lessonPage);
     if (number > pages.size()) {
-        StopActivity(w, 0);
+        StopActivity(w);
         return;
     }
     ShowPage(w, pages[number - 1]);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/operations/mode_controller.h"
 #include "app/operations/results.h"
 #include "drills/drill_content.h"
 #include "drills/finger_guidance.h"
@@ -97,7 +98,7 @@ void AdvanceRowLesson(MainWindow& w) {
     if (++target.currentHand > 2) {
         w.input.typingEnabled = 0;
         w.input.keyStepActive = 0;
-        StopActivity(w, 0);
+        StopActivity(w);
         return;
     }
     ShowFingerKeys(w);
@@ -188,5 +189,5 @@ void HandleTimedDrillKey(MainWindow& w, int& code) {
         code = 0;
         return;
     }
-    if (code == key::kEnter) StopActivity(w, 2);
+    if (code == key::kEnter) StopActivity(w);
 }

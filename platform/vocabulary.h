@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // The activity chosen in the menu. ModeState::mode keeps it as the 16-bit menu index;
-// ActivityOfMode and ModeOfActivity are the one conversion between the two.
+// ActivityOfMode and ModeOfActivity are the one conversion between the two. What each
+// activity is and does is its row in drills/activities.h.
 enum class Activity : int16_t {
     kLearnKeyboard = 0,
     kPractice = 1,
@@ -22,11 +23,6 @@ constexpr Activity ActivityOfMode(int16_t mode) {
 
 constexpr int16_t ModeOfActivity(Activity activity) {
     return static_cast<int16_t>(activity);
-}
-
-// The two activities that show a drill line and judge it key by key.
-constexpr bool TypesDrillLines(Activity activity) {
-    return activity == Activity::kCharacterDrill || activity == Activity::kWordDrill;
 }
 
 namespace key {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "drills/activities.h"
 #include "platform/vocabulary.h"
 #include "progress/history_clock.h"
 
@@ -17,11 +18,11 @@ struct DaySum {
     int count = 0;
 };
 
-SpeedSeries SeriesOf(const HistoryContents& contents, Activity activity, const char* name) {
-    const int16_t mode = ModeOfActivity(activity);
+SpeedSeries SeriesOf(const HistoryContents& contents, const ActivityRow& row) {
+    const int16_t mode = row.mode;
     SpeedSeries series;
     series.mode = mode;
-    series.name = name;
+    series.name = row.seriesName;
     std::map<int, DaySum> days;
     long long right = 0;
     long long judged = 0;
@@ -114,9 +115,9 @@ std::string PractiseSentence(const std::vector<KeyTrouble>& practise, bool anyRe
 
 ProgressReport BuildReport(const HistoryContents& contents) {
     ProgressReport report;
-    report.series = {SeriesOf(contents, Activity::kCharacterDrill, "Character Drill"),
-                     SeriesOf(contents, Activity::kWordDrill, "Word Drill"),
-                     SeriesOf(contents, Activity::kTimedDrill, "Timed Drill")};
+    for (const ActivityRow& row : ActivityRows()) {
+        if (row.seriesName != nullptr) report.series.push_back(SeriesOf(contents, row));
+    }
     bool any = false;
     for (const SpeedSeries& series : report.series) {
         for (const SpeedPoint& point : series.points) {

@@ -15,7 +15,7 @@ struct SpeedPoint {
     double speed = 0;
 };
 
-// One line of the chart: the Character Drill (mode 2), the Word Drill (3) or the Timed Drill (4).
+// One line of the chart: an activity row's series (the Character Drill, mode 2, and so on).
 struct SpeedSeries {
     int mode = 0;
     std::string name;                // "Character Drill"
@@ -35,7 +35,7 @@ struct KeyTrouble {
 };
 
 struct ProgressReport {
-    std::vector<SpeedSeries> series;  // always three, in the order of the Choices menu
+    std::vector<SpeedSeries> series;  // one per activity row with a series, in the rows' order
     int firstDay = 0;                 // the days the chart spans
     int lastDay = 0;
     std::vector<KeyTrouble> keys;      // every expected key, by code

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/vocabulary.h"
+#include "drills/activities.h"
 #include "progress/history_clock.h"
 #include "progress/report_painting.h"
 
@@ -118,14 +118,9 @@ void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& re
 }  // namespace
 
 QColor SeriesColour(int mode) {
-    switch (ActivityOfMode(static_cast<int16_t>(mode))) {
-        case Activity::kCharacterDrill:
-            return {30, 100, 220};  // blue
-        case Activity::kWordDrill:
-            return {20, 150, 60};  // green
-        default:
-            return {150, 50, 170};  // the Timed Drill: purple
-    }
+    const ActivityRow* row = ActivityRowOf(mode);
+    if (row == nullptr) return Qt::black;
+    return {row->seriesColour.red, row->seriesColour.green, row->seriesColour.blue};
 }
 
 QRectF PlotArea(const QRectF& area) {

@@ -1,5 +1,6 @@
 #include "app/operations/mode_controller.h"
 
+#include "app/operations/results.h"
 #include "drills/drill_content.h"
 #include "drills/finger_guidance.h"
 #include "drills/timed_drill.h"
@@ -8,8 +9,6 @@
 #include "platform/sound.h"
 
 namespace {
-
-constexpr const char* kDrillCaptions[] = {"", "Practice Drill", "Character Drill", "Word Drill"};
 
 constexpr const char* kInstructions[] = {
     "Let your fingers find the",   "keys while watching the screen.", "to see where the keys are.",
@@ -29,7 +28,7 @@ void CloseNumberRow(MainWindow& w) {
     platform::Enable(*number, false);
 }
 
-void ShowDrillInstructions(MainWindow& w) {
+void ShowDrillInstructions(MainWindow& w, const ActivityRow& row) {
     w.picDisplay->Clear();
     platform::Show(*w.picDisplay);
     for (const char* line : kInstructions) w.picDisplay->Print(line);
@@ -37,8 +36,8 @@ void ShowDrillInstructions(MainWindow& w) {
     platform::Show(*w.imgArrow);
     HighlightHomeKeys(w);
     platform::Show(*w.cmdOK);
-    w.fraDrill->SetCaption(kDrillCaptions[w.modes.mode]);
-    if (w.modes.activity() == Activity::kWordDrill) CloseNumberRow(w);
+    w.fraDrill->SetCaption(row.drillCaption);
+    if (row.closesNumberRow) CloseNumberRow(w);
     platform::Show(*w.fraDrill);
     platform::Show(*w.shpLearn);
     platform::Focus(*w.cmdOK);
@@ -49,6 +48,67 @@ void ShowTimedDrill(MainWindow& w) {
     platform::Show(*w.txtTime);
     platform::Focus(*w.txtTime);
     StartTimedAttempt(w);  // empties the box; timed from here, before any key is typed
+}
+
+void ReturnToMenu(MainWindow& w) {
+    platform::CloseAudio();  // opened again by the next activity
+    platform::Hide(*w.picKeys);
+    platform::Show(*w.shpMenu);
+    platform::Show(*w.fraMenu);
+    platform::Show(*w.fraHelp);
+}
+
+void EndLesson(MainWindow& w) {
+    w.lesson.inLesson = 0;
+    for (int index = 0; index <= 4; ++index) {
+        if (auto* button = w.cmdLearn(index)) platform::Enable(*button, true);
+    }
+}
+
+// Hides the frame the activity was shown in; false when its Stop keeps the frame on the
+// screen (a timed attempt reported, to be followed by another).
+bool CloseActivityFrame(MainWindow& w, ActivityFrame frame) {
+    switch (frame) {
+        case ActivityFrame::kLearn:
+            platform::Hide(*w.fraLearn);
+            platform::Hide(*w.shpLearn);
+            return true;
+        case ActivityFrame::kDrill:
+            platform::Hide(*w.fraDrill);
+            platform::Hide(*w.shpLearn);
+            if (auto* numberRow = w.chkRow(3)) platform::Enable(*numberRow, true);
+            return true;
+        case ActivityFrame::kTime:
+            if (ReportRunningAttempt(w)) return false;
+            platform::Hide(*w.fraTime);
+            platform::Hide(*w.txtTime);
+            return true;
+    }
+    return true;
+}
+
+// Stop's own steps; StopActivity adds only the writing of what the history holds.
+void LeaveActivity(MainWindow& w) {
+    // Whatever was running, no key is judged any more: the keyboard picture may keep the
+    // focus, and its keys must not ding or light keys behind a hidden display.
+    w.input.typingEnabled = 0;
+    w.input.keyStepActive = 0;
+
+    ResetKeyboard(w);
+    platform::Hide(*w.cmdOK);
+    platform::Hide(*w.cmdOKPractice);
+    platform::Hide(*w.imgArrow);
+    platform::Hide(*w.fraSpeed);
+    platform::Hide(*w.picDisplay);
+    HideNextPrevious(w);
+
+    if (w.lesson.inLesson == 1) {
+        EndLesson(w);  // the Learn Keyboard frame stays for the choice of another lesson
+        return;
+    }
+    const ActivityRow* row = w.modes.row();
+    if (row != nullptr && !CloseActivityFrame(w, row->frame)) return;
+    ReturnToMenu(w);
 }
 
 }  // namespace
@@ -66,20 +126,18 @@ void ChooseActivity(MainWindow& w, int index) {
     platform::Hide(*w.fraMenu);
     platform::Hide(*w.fraHelp);
     platform::Show(*w.picKeys);
-    switch (w.modes.activity()) {
-        case Activity::kLearnKeyboard:
+    const ActivityRow* row = w.modes.row();
+    if (row == nullptr) return;
+    switch (row->frame) {
+        case ActivityFrame::kLearn:
             platform::Show(*w.fraLearn);
             platform::Show(*w.shpLearn);
             break;
-        case Activity::kPractice:
-        case Activity::kCharacterDrill:
-        case Activity::kWordDrill:
-            ShowDrillInstructions(w);
+        case ActivityFrame::kDrill:
+            ShowDrillInstructions(w, *row);
             break;
-        case Activity::kTimedDrill:
+        case ActivityFrame::kTime:
             ShowTimedDrill(w);
-            break;
-        default:
             break;
     }
 }
@@ -92,26 +150,32 @@ void BeginActivity(MainWindow& w) {
         w.picDisplay->Clear();
         platform::Focus(*w.picDisplay);
     }
-    switch (w.modes.activity()) {
-        case Activity::kPractice:
+    const ActivityRow* row = w.modes.row();
+    if (row == nullptr) return;
+    switch (row->work) {
+        case ActivityWork::kKeySteps:
             w.input.keyStepActive = 1;
             w.input.typingEnabled = 1;
             PickPracticeTarget(w);
             ShowFingerKeys(w);
             break;
-        case Activity::kCharacterDrill:
-        case Activity::kWordDrill:
+        case ActivityWork::kDrillLines:
             w.input.typingEnabled = 1;
             MakeDrillLine(w);
             break;
-        case Activity::kTimedDrill:
+        case ActivityWork::kTimedAttempt:
             // The hidden OK button took the focus with it; the child types into the box.
             platform::Focus(*w.txtTime);
             StartTimedAttempt(w);
             break;
-        default:
+        case ActivityWork::kNone:
             break;
     }
+}
+
+void StopActivity(MainWindow& w) {
+    LeaveActivity(w);
+    NoteStepEnded(w);
 }
 
 void ShowAbout(MainWindow& w) {

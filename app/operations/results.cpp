@@ -20,6 +20,11 @@ FinishedResult ResultOf(const MainWindow& w, int characters) {
     return result;
 }
 
+bool Records(const MainWindow& w, ActivityRecord record) {
+    const ActivityRow* row = w.modes.row();
+    return row != nullptr && row->record == record;
+}
+
 }  // namespace
 
 void NoteJudgedKey(MainWindow& w, int typed) {
@@ -28,14 +33,14 @@ void NoteJudgedKey(MainWindow& w, int typed) {
 }
 
 void NoteDrillLineFinished(MainWindow& w) {
-    if (!w.results) return;
+    if (!w.results || !Records(w, ActivityRecord::kLines)) return;
     FinishedResult result = ResultOf(w, w.drill.drillPos - 1);
     result.judged = true;
     w.results->ResultFinished(result);
 }
 
 void NoteTimedAttemptFinished(MainWindow& w) {
-    if (!w.results) return;
+    if (!w.results || !Records(w, ActivityRecord::kAttempts)) return;
     w.results->ResultFinished(ResultOf(w, w.txtTime->TextLength()));
 }
 

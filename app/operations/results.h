@@ -1,6 +1,6 @@
 // The few calls the activities make so that a keeper of results (app/result_keeper.h) hears
 // of them. Each reads the state the activity has just set and changes nothing of it; with no
-// keeper attached each returns at once.
+// keeper attached each returns at once. Which results an activity hands on is its row's.
 #pragma once
 
 #include "app/state/main_window.h"

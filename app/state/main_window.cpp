@@ -35,11 +35,15 @@ void SetMainTabOrder(MainWindow& w) {
         {81, w.txtTime, true},       {83, w.cmdHelp(3), false}, {84, w.cmdStop(2), false},
         {87, w.chkUC, true},         {88, w.Command1, false},
     };
-    for (int i = 0; i < 5; ++i) stops.push_back({52 + i, w.cmdMenu(i), true});
+    // The menu's buttons come at 52 in the order they stand (52 to 56 for the five shipped):
+    // the stable sort below keeps them in the order they are pushed here.
+    for (const ActivityRow& row : ActivityRows()) {
+        if (auto* button = w.cmdMenu(row.mode)) stops.push_back({52, button, true});
+    }
     for (int i = 0; i < 5; ++i) stops.push_back({58 + i, w.cmdLearn(i), true});
     for (int i = 0; i < 4; ++i) stops.push_back({73 + i, w.chkRow(i), true});
-    std::sort(stops.begin(), stops.end(),
-              [](const TabStop& a, const TabStop& b) { return a.tabIndex < b.tabIndex; });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const TabStop& a, const TabStop& b) { return a.tabIndex < b.tabIndex; });
 
     std::vector<QWidget*> byTabIndex;
     for (const TabStop& stop : stops) byTabIndex.push_back(stop.control);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/state/settings.h"
+#include "drills/activities.h"
 #include "keyboard/key_layout.h"
 #include "platform/buttons.h"
 #include "platform/check_box.h"
@@ -41,6 +42,7 @@ inline constexpr int kMainWindowHeight = 6690;
 struct ModeState {
     int16_t mode = 0;
     Activity activity() const { return ActivityOfMode(mode); }
+    const ActivityRow* row() const { return ActivityRowOf(mode); }  // nullptr: no such activity
 };
 
 // Judging of typed keys.
@@ -128,8 +130,8 @@ struct MainWindow {
     // cmdHelp(0) in fraHelp, (1) in fraDrill, (2) in fraLearn, (3) in fraTime.
     platform::Group<platform::Button3D, 0, 3> cmdHelp;
 
-    // fraMenu, fraSpeed.
-    platform::Group<platform::Button, 0, 4> cmdMenu;
+    // fraMenu, fraSpeed. cmdMenu(mode) for each activity row on the menu, 0 to 4 shipped.
+    platform::Group<platform::Button, 0, kMostActivities - 1> cmdMenu;
     platform::Label* lblSpeed = nullptr;
 
     // fraDrill.

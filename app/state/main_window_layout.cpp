@@ -2,7 +2,9 @@
 // contents of the help strip, the Choices menu, the speed frame, the three activity frames and
 // the display. Each row of the layout is one call; groups with a regular pattern are loops.
 // The stacking of these controls is set apart, in main_window.cpp, from the layout's order.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/state/layout_builder.h"
 #include "app/state/main_window_parts.h"
@@ -101,12 +103,20 @@ void BuildHelpStrip(MainWindow& w) {
     MakeMember(strip, w.cmdHelp, "cmdHelp", 0, help, {240, 240, 1095, 495});
 }
 
+// One button for each activity row on the menu, top to bottom. Five stand 600 twips apart;
+// more share the same height of the frame.
 void BuildMenu(MainWindow& w) {
-    constexpr std::array<const char*, 5> kActivities = {
-        "Learn Keyboard", "Keyboard Practice", "Character Drill", "Word Drill", "Timed Drill"};
-    for (int i = 0; i < 5; ++i) {
-        MakeMember(*w.fraMenu, w.cmdMenu, "cmdMenu", i,
-                   ButtonLook{kActivities[i], fonts::kSans12Bold}, {360, 480 + 600 * i, 2655, 495});
+    std::vector<const ActivityRow*> onMenu;
+    for (const ActivityRow& row : ActivityRows()) {
+        if (row.menuCaption != nullptr) onMenu.push_back(&row);
+    }
+    const int count = static_cast<int>(onMenu.size());
+    const int pitch = count <= 5 ? 600 : 2520 / (count - 1);
+    const int height = std::min(495, pitch - 15);
+    for (int i = 0; i < count; ++i) {
+        MakeMember(*w.fraMenu, w.cmdMenu, "cmdMenu", onMenu[i]->mode,
+                   ButtonLook{onMenu[i]->menuCaption, fonts::kSans12Bold},
+                   {360, 480 + pitch * i, 2655, height});
     }
 }
 

@@ -7,14 +7,14 @@
 #include <array>
 #include <cstdint>
 
-// One key judged against the expected one, in mode 0..3.
+// One key judged against the expected one, in the activity `mode`.
 struct JudgedKey {
     int16_t mode = 0;
     int16_t expected = 0;
     int16_t typed = 0;
 };
 
-// A finished Character Drill or Word Drill line (mode 2, 3) or timed attempt (mode 4).
+// A finished drill line or timed attempt of the activity `mode` (2, 3 or 4 shipped).
 struct FinishedResult {
     int16_t mode = 0;
     std::array<int16_t, 4> rows{};  // Home, Top, Bottom, Number ticked (1) or not
