@@ -19,11 +19,9 @@ bool ReportRunningAttempt(MainWindow& w) {
     w.timed.timedRunning = 0;
     w.drill.startTick =
         ElapsedAfterAllowance(platform::TickCount(), static_cast<std::uint32_t>(w.drill.startTick));
-    ShowSpeed(w, w.txtTime->TextLength());
+    NoteTimedAttemptFinished(w);  // kept before it is shown, as a drill line's is
+    ShowResult(w, w.txtTime->TextLength());
     platform::PlaySound(w.startup.tadaSound, 0);
-    platform::Show(*w.cmdOK);
-    platform::Focus(*w.cmdOK);
-    NoteTimedAttemptFinished(w);
     return true;
 }
 
@@ -31,4 +29,16 @@ void ShowSpeed(MainWindow& w, int characters) {
     platform::Show(*w.fraSpeed);
     w.lblSpeed->SetCaption(SpeedCaption(WordsPerMinute(characters, w.drill.startTick)));
     w.lblSpeed->Refresh();  // seen at once, although a waiting fanfare follows
+}
+
+void ShowResult(MainWindow& w, int characters) {
+    ShowSpeed(w, characters);
+    platform::Show(*w.cmdOK);
+    platform::Focus(*w.cmdOK);
+    // Shown controls are only marked for painting, and the fanfare's wait would keep them off
+    // the screen until it ends. The frame is painted by name: over the Timed Drill's text box
+    // the window's waiting paint leaves it out.
+    platform::PaintWaitingChanges(*w.cmdOK);
+    platform::PaintNow(*w.fraSpeed);
+    platform::PaintNow(*w.cmdOK);
 }

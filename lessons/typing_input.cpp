@@ -151,12 +151,11 @@ void FinishDrillLine(MainWindow& w) {
     platform::Hide(*w.shpChar);
     platform::Hide(*w.imgArrow);
     UnhighlightEnter(w);
-    w.picDisplay->Refresh();
-    ShowSpeed(w, w.drill.drillPos - 1);
-    platform::PlaySound(w.startup.tadaSound, 0);
-    platform::Show(*w.cmdOK);
-    platform::Focus(*w.cmdOK);
+    // Kept before it is shown: a kill during the fanfare must not lose a speed the child saw.
     NoteDrillLineFinished(w);
+    w.picDisplay->Refresh();
+    ShowResult(w, w.drill.drillPos - 1);
+    platform::PlaySound(w.startup.tadaSound, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/control.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -75,6 +77,16 @@ void Enable(QWidget& control, bool enabled) {
 }
 void Focus(QWidget& control) {
     control.setFocus(Qt::OtherFocusReason);
+}
+
+void PaintNow(QWidget& control) {
+    control.repaint();
+}
+
+void PaintWaitingChanges(QWidget& control) {
+    // The marked changes wait as one posted update request of the top-level window; sending
+    // it now paints only them, and handles no input on the way.
+    QCoreApplication::sendPostedEvents(control.window(), QEvent::UpdateRequest);
 }
 
 void SetTabOrder(const std::vector<QWidget*>& byTabIndex) {

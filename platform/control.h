@@ -27,6 +27,12 @@ void Hide(QWidget& control);
 bool IsShown(const QWidget& control);  // the control's own Visible flag, not its container's
 void Enable(QWidget& control, bool enabled);
 void Focus(QWidget& control);
+// Paints the control and everything in it at once. A change only marked for painting is not
+// seen while the UI thread then blocks (a waiting sound, the pause).
+void PaintNow(QWidget& control);
+// Paints at once what is still marked for painting on the window that holds `control`
+// (a control just hidden, for one).
+void PaintWaitingChanges(QWidget& control);
 
 // Controls that take the focus, in tab-index order; a control left out, or given to
 // SkipTabStop, takes the focus only by a click or from code.
