@@ -27,6 +27,8 @@ void StoreLine(MainWindow& w, const DrillText& line) {
     w.drill.drillRows = line.rows;
     w.drill.drillLength = static_cast<int16_t>(line.length);
     w.target.currentRow = static_cast<int16_t>(line.lastRow);
+    for (int row = 0; row < 4; ++row) w.drill.madeWithRows[row] = w.settings.rowSettings(row);
+    w.drill.madeWithShift = w.settings.useShift;
 }
 
 int Rounded(double twips) {

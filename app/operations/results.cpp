@@ -35,6 +35,8 @@ void NoteJudgedKey(MainWindow& w, int typed) {
 void NoteDrillLineFinished(MainWindow& w) {
     if (!w.results || !Records(w, ActivityRecord::kLines)) return;
     FinishedResult result = ResultOf(w, w.drill.drillPos - 1);
+    result.rows = w.drill.madeWithRows;
+    result.useShift = w.drill.madeWithShift;
     result.judged = true;
     w.results->ResultFinished(result);
 }

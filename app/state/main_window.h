@@ -11,6 +11,7 @@
 // HandleTimedDrillKey instead.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,6 +80,10 @@ struct DrillLine {
     int16_t drillY = 0;
     std::int32_t startTick = 0;   // tick when the line or attempt began; then the elapsed ms
     int16_t checkedRowCount = 0;  // ticked row boxes
+    // The options the line on the screen was made with, recorded with its result: a box
+    // ticked while the line is typed changes the next line, not this one.
+    std::array<int16_t, 4> madeWithRows{};
+    int16_t madeWithShift = 0;
 };
 
 struct LessonState {

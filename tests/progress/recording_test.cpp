@@ -101,6 +101,22 @@ TEST_F(Recording, EachLineAndAttemptIsARowWithItsWrongKeys) {
               (Rows{{Text(characters + 1 + 3), "3"}}));
 }
 
+TEST_F(Recording, ALineIsRecordedWithTheOptionsThatMadeIt) {
+    ChildAtTheKeyboard child(folder_);
+    ASSERT_TRUE(child.Started());
+    child.Choose(kCharacterDrill);
+    ASSERT_FALSE(child.Control("chkUC")->property("checked").toBool());
+    child.Press(child.w().input.expectedKey);
+    Click(child.Control("chkUC"));      // ticked while the line made without Shift is typed
+    Click(child.Control("chkRow(1)"));  // and Top Row with it
+    child.TypeDrillLine({}, 20'000);
+    child.Ok();  // the next line is made with both
+    child.TypeDrillLine({}, 20'000);
+
+    EXPECT_EQ(Query(File(), "SELECT rows, use_shift FROM results ORDER BY id"),
+              (Rows{{"1000", "0"}, {"1100", "1"}}));
+}
+
 TEST_F(Recording, AKeyStepsWrongKeysAreWrittenWhenTheStepEnds) {
     ChildAtTheKeyboard child(folder_);
     ASSERT_TRUE(child.Started());
