@@ -1,61 +1,14 @@
 #include "keyboard/key_layout.h"
 
-#include <array>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "keyboard/typable_codes.h"
 #include "platform/fields.h"
 
 namespace {
 
-struct ShiftPair {
-    int16_t plain;
-    int16_t shifted;
-};
-
-// The symbol and digit keys; the letters follow their own rule.
-constexpr std::array<ShiftPair, 19> kShiftPairs{{{39, 34},
-                                                 {44, 60},
-                                                 {45, 95},
-                                                 {46, 62},
-                                                 {47, 63},
-                                                 {48, 41},
-                                                 {49, 33},
-                                                 {50, 64},
-                                                 {51, 35},
-                                                 {52, 36},
-                                                 {53, 37},
-                                                 {54, 94},
-                                                 {55, 38},
-                                                 {56, 42},
-                                                 {57, 40},
-                                                 {59, 58},
-                                                 {61, 43},
-                                                 {91, 123},
-                                                 {93, 125}}};
-
-// Character keys in screen rows 1..4, and the cmdKey index just before each row's first key.
-constexpr std::array<int, 5> kKeysInScreenRow{0, 12, 12, 11, 10};
-constexpr std::array<int, 5> kButtonBeforeScreenRow{0, 51, 63, 75, 88};
-
 const char* const kRowWords[] = {"", "home", "top", "bottom", "number"};
-
-int KeyButtonAt(int screenRow, int position) {
-    if (screenRow < 1 || screenRow > 4) return 0;
-    if (position < 1 || position > kKeysInScreenRow[screenRow]) return 0;
-    return kButtonBeforeScreenRow[screenRow] + position;
-}
-
-// The 90 characters the keyboard types: each key's plain character and its shifted one.
-std::vector<ShiftPair> KeyCharacters() {
-    std::vector<ShiftPair> keys(kShiftPairs.begin(), kShiftPairs.end());
-    for (int16_t upper = 'A'; upper <= 'Z'; ++upper) {
-        keys.push_back({static_cast<int16_t>(upper + 32), upper});
-    }
-    return keys;
-}
 
 std::string Shown(int code) {
     if (code == '"') return "the double quote";
@@ -122,7 +75,7 @@ bool CheckRowKeys(const KeyTables& t, std::string& problem) {
         }
         if (usable) continue;
         const int first = kRowKeysFirstField + (row - 1) * kRowKeyPlaces;
-        problem = std::string("is damaged: the ") + kRowWords[row] + " row (fields " +
+        problem = std::string("is damaged: the ") + LessonRowWord(row) + " row (fields " +
                   std::to_string(first) + " to " + std::to_string(first + kRowKeyPlaces - 1) +
                   ") holds no key to practise";
         return false;
@@ -136,6 +89,7 @@ int KeyPlaceField(int code, int field) {
 
 // The on-screen keyboard lights the button that keyPlace names for each of these.
 bool CheckKeyPlace(const KeyTables& t, int code, std::string& problem) {
+    const KeyboardDescription& keyboard = *t.keyboard;
     const int row = t.keyPlace(code, 1);
     const int position = t.keyPlace(code, 2);
     const int screenRow = std::abs(row);
@@ -145,20 +99,22 @@ bool CheckKeyPlace(const KeyTables& t, int code, std::string& problem) {
                   ", but the rows are 1 to 4";
         return false;
     }
-    if (KeyButtonAt(screenRow, std::abs(position)) == 0) {
+    if (KeyButtonAt(keyboard, screenRow, std::abs(position)) == 0) {
         problem = "is damaged: field " + std::to_string(KeyPlaceField(code, 2)) + " gives " +
                   Shown(code) + " the place " + std::to_string(position) + " in keyboard row " +
                   std::to_string(screenRow) + ", but that row has places 1 to " +
-                  std::to_string(kKeysInScreenRow[screenRow]);
+                  std::to_string(KeysInRow(keyboard, screenRow));
         return false;
     }
     return true;
 }
 
 bool CheckKeyPlaces(const KeyTables& t, std::string& problem) {
-    for (const ShiftPair& key : KeyCharacters()) {
-        if (!CheckKeyPlace(t, key.plain, problem) || !CheckKeyPlace(t, key.shifted, problem))
-            return false;
+    for (const KeyRow& row : t.keyboard->rows) {
+        for (const CharacterKey& key : row.keys) {
+            if (!CheckKeyPlace(t, key.plain, problem) || !CheckKeyPlace(t, key.shifted, problem))
+                return false;
+        }
     }
     return true;
 }
@@ -168,6 +124,7 @@ bool CheckKeyPlaces(const KeyTables& t, std::string& problem) {
 bool ReadKeyLayout(std::istream& in, KeyTables& tables, std::string& problem) {
     // Read into a table set of its own, so a bad file leaves no table half-filled.
     auto read = std::make_unique<KeyTables>();
+    read->keyboard = tables.keyboard;
     platform::FieldReader reader(in);
     if (!ReadBlocks(reader, *read, problem)) return false;
     ApplyFixedEntries(*read);
@@ -181,19 +138,27 @@ bool ReadKeyLayout(std::istream& in, KeyTables& tables, std::string& problem) {
     return true;
 }
 
+const char* LessonRowWord(int lessonRow) {
+    return lessonRow >= 1 && lessonRow <= 4 ? kRowWords[lessonRow] : "";
+}
+
 void BuildFixedTables(KeyTables& tables) {
+    const KeyboardDescription& keyboard = *tables.keyboard;
     for (int row = 1; row <= 4; ++row)
         for (int position = 1; position <= kRowKeyPlaces; ++position)
-            tables.keyButton(row, position) = static_cast<int16_t>(KeyButtonAt(row, position));
+            tables.keyButton(row, position) =
+                static_cast<int16_t>(KeyButtonAt(keyboard, row, position));
     tables.shiftedChar.Fill(0);
-    for (const ShiftPair& key : KeyCharacters()) tables.shiftedChar(key.plain) = key.shifted;
+    for (const KeyRow& row : keyboard.rows) {
+        for (const CharacterKey& key : row.keys) tables.shiftedChar(key.plain) = key.shifted;
+    }
     tables.handName(1) = "left";
     tables.handName(2) = "right";
     tables.fingerName(1) = "little";
     tables.fingerName(2) = "ring";
     tables.fingerName(3) = "middle";
     tables.fingerName(4) = "index";
-    for (int row = 1; row <= 4; ++row) tables.rowWord(row) = kRowWords[row];
+    for (int row = 1; row <= 4; ++row) tables.rowWord(row) = LessonRowWord(row);
 }
 
 void SetRowTops(KeyTables& tables, int homeTop, int topTop, int bottomTop, int numberTop,

@@ -1,7 +1,9 @@
 // The keyboard the program teaches, as tables: which character lies on which key, which
 // finger presses it, which Shift key it needs, its shifted partner, the word lists of the word
 // drill, and the names the guidance texts are built from. ReadKeyLayout fills them from the
-// text of "key.dat"; the derived tables are built in code. Plain C++: no window, no Qt.
+// text of "key.dat", read against the keyboard the tables are for (keyboard/
+// keyboard_description.h); the derived tables are built from that description. Plain C++: no
+// window, no Qt.
 //
 // Two row numberings: lesson rows 1 Home, 2 Top, 3 Bottom, 4 Number, 5 the space bar; screen
 // rows from the top of the keyboard picture, 1 Number, 2 Top, 3 Home, 4 Bottom. Index 0 of
@@ -13,6 +15,7 @@
 #include <istream>
 #include <string>
 
+#include "keyboard/us_keyboard.h"
 #include "platform/table.h"
 #include "platform/vocabulary.h"
 
@@ -27,16 +30,17 @@ inline constexpr int kFingerKeysFirstField = 187;
 inline constexpr int kKeyPlaceFirstField = 475;
 
 struct KeyTables {
-    platform::Table<std::string, 4, 31> wordList;  // lesson row 1..3, word 1..30
-    platform::Table<int16_t, 5, 13> rowKeys;       // lesson row 1..4, place 1..12
-    platform::Table<int16_t, 9, 5, 9> fingerKeys;  // finger 1..8, lesson row 1..4, slot 0..8
-    platform::Table<int16_t, 127, 4> keyPlace;     // code 33..126, field 1..3
-    platform::Table<int16_t, 123> shiftedChar;     // unshifted code 0..122
-    platform::Table<int16_t, 5, 13> keyButton;     // screen row 1..4, position 1..12
-    platform::Table<int16_t, 6> rowTop;            // lesson row 1..5, twips
-    platform::Table<std::string, 3> handName;      // 1 left, 2 right
-    platform::Table<std::string, 5> fingerName;    // 1 little .. 4 index
-    platform::Table<std::string, 5> rowWord;       // 1 home .. 4 number
+    const KeyboardDescription* keyboard = &UsKeyboard();  // what the tables are read against
+    platform::Table<std::string, 4, 31> wordList;         // lesson row 1..3, word 1..30
+    platform::Table<int16_t, 5, 13> rowKeys;              // lesson row 1..4, place 1..12
+    platform::Table<int16_t, 9, 5, 9> fingerKeys;         // finger 1..8, lesson row 1..4, slot 0..8
+    platform::Table<int16_t, 127, 4> keyPlace;            // code 33..126, field 1..3
+    platform::Table<int16_t, 123> shiftedChar;            // unshifted code 0..122
+    platform::Table<int16_t, 5, 13> keyButton;            // screen row 1..4, position 1..12
+    platform::Table<int16_t, 6> rowTop;                   // lesson row 1..5, twips
+    platform::Table<std::string, 3> handName;             // 1 left, 2 right
+    platform::Table<std::string, 5> fingerName;           // 1 little .. 4 index
+    platform::Table<std::string, 5> rowWord;              // 1 home .. 4 number
 };
 
 // The current finger's key set (slots 1 to 3 are filled).
@@ -45,19 +49,23 @@ struct FingerKeySlots {
     platform::Table<std::string, 5> fingerKeyNames;
 };
 
+// The word of a lesson row 1..4 in texts and messages: "home", "top", "bottom", "number".
+const char* LessonRowWord(int lessonRow);
+
 // Reads the five blocks of the key layout file and applies the fixed overrides (the left
 // Shift on the left little finger's Bottom row, Enter on the right little finger's Home row,
 // the two cleared rowKeys places). Rejects, naming the field, a file that ends early, a field
 // that is not a number or leaves the 16-bit range, a block-3 code outside 0..255, a keyPlace
 // of a key-board character that names no key button, a rowKeys row with no usable key, and a
-// code or word character that no key types (keyboard/typable_codes.h).
-// Fills wordList, rowKeys, fingerKeys and keyPlace only, and only when the whole file is good.
-// On failure the tables are left untouched and `problem` says what is wrong, as a phrase to
-// follow the file's name: "ends after field 300 of its 756", "is damaged: field 12 is not a
-// whole number".
+// code or word character that no key types (keyboard/typable_codes.h), all against
+// tables.keyboard. Fills wordList, rowKeys, fingerKeys and keyPlace only, and only when the whole
+// file is good. On failure the tables are left untouched and `problem` says what is wrong, as a
+// phrase to follow the file's name: "ends after field 300 of its 756", "is damaged: field 12 is not
+// a whole number".
 bool ReadKeyLayout(std::istream& in, KeyTables& tables, std::string& problem);
 
-// The tables built in code: keyButton, shiftedChar, handName, fingerName, rowWord.
+// The tables built in code, keyButton and shiftedChar from tables.keyboard: keyButton,
+// shiftedChar, handName, fingerName, rowWord.
 void BuildFixedTables(KeyTables& tables);
 
 // rowTop from the Top of the keys "A", "Q", left Shift, "1" and of the space bar.

@@ -1,33 +1,10 @@
 #include "keyboard/typable_codes.h"
 
-#include <array>
-
 namespace {
 
-const char* const kRowWords[] = {"", "home", "top", "bottom", "number"};
-
-enum class KeyCharacter : unsigned char { None, Plain, Shifted };
-
-// What each 8-bit code is on the keyboard, from the program's own shifted-partner table.
-const std::array<KeyCharacter, 256>& KeyCharacters() {
-    static const std::array<KeyCharacter, 256> kinds = [] {
-        std::array<KeyCharacter, 256> table{};
-        KeyTables fixed;
-        BuildFixedTables(fixed);
-        for (int code = 0; code <= 122; ++code) {
-            const int shifted = fixed.shiftedChar(code);
-            if (shifted == 0) continue;
-            table[static_cast<std::size_t>(code)] = KeyCharacter::Plain;
-            table[static_cast<std::size_t>(shifted)] = KeyCharacter::Shifted;
-        }
-        return table;
-    }();
-    return kinds;
-}
-
-KeyCharacter KindOf(int code) {
-    if (code < 0 || code > 255) return KeyCharacter::None;
-    return KeyCharacters()[static_cast<std::size_t>(code)];
+// What a code is on the keyboard the tables are read against.
+CharacterKind KindIn(const KeyTables& t, int code) {
+    return KindOf(*t.keyboard, code);
 }
 
 // No key, Enter and a Shift key in a finger's slots.
@@ -44,7 +21,7 @@ bool CheckRowKeyCodes(const KeyTables& t, std::string& problem) {
     for (int row = 1; row <= 4; ++row) {
         for (int place = 1; place <= kRowKeyPlaces; ++place) {
             const int code = t.rowKeys(row, place);
-            if (code == 0 || KindOf(code) == KeyCharacter::Plain) continue;
+            if (code == 0 || KindIn(t, code) == CharacterKind::kPlain) continue;
             problem = Damaged(kRowKeysFirstField + (row - 1) * kRowKeyPlaces + place - 1, code,
                               "0 or the unshifted character of a key");
             return false;
@@ -59,8 +36,9 @@ bool CheckFingerKeyCodes(const KeyTables& t, std::string& problem) {
         for (int row = 1; row <= 4; ++row, field += kFingerKeySlots) {
             for (int slot = 1; slot < kFingerKeySlots; ++slot) {
                 const int code = t.fingerKeys(finger, row, slot);
-                const KeyCharacter wanted = slot <= 4 ? KeyCharacter::Plain : KeyCharacter::Shifted;
-                if (IsFingerMarker(code) || KindOf(code) == wanted) continue;
+                const CharacterKind wanted =
+                    slot <= 4 ? CharacterKind::kPlain : CharacterKind::kShifted;
+                if (IsFingerMarker(code) || KindIn(t, code) == wanted) continue;
                 problem = Damaged(field + slot, code,
                                   slot <= 4 ? "0, 13, -1 or the unshifted character of a key"
                                             : "0, 13, -1 or the shifted character of a key");
@@ -82,9 +60,9 @@ bool CheckWordCharacters(const KeyTables& t, std::string& problem) {
         for (int word = 1; word <= kWordsPerRow; ++word) {
             for (const char c : t.wordList(row, word)) {
                 const auto code = static_cast<unsigned char>(c);
-                if (code == ' ' || KindOf(code) != KeyCharacter::None) continue;
+                if (code == ' ' || KindIn(t, code) != CharacterKind::kNone) continue;
                 problem = "is damaged: field " + std::to_string((row - 1) * kWordsPerRow + word) +
-                          " (word " + std::to_string(word) + " of the " + kRowWords[row] +
+                          " (word " + std::to_string(word) + " of the " + LessonRowWord(row) +
                           " row) holds " + Shown(code) + ", which no key of the keyboard types";
                 return false;
             }

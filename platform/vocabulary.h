@@ -33,7 +33,8 @@ inline constexpr int kShiftSlot = -1;  // a Shift key in a finger's set
 inline constexpr int kEnter = 13;
 inline constexpr int kSpace = 32;
 
-// The on-screen keyboard's wide keys, by their cmdKey index.
+// The shipped keyboard's wide keys, by their cmdKey index, for checks from outside the program;
+// the program itself asks its keyboard description (keyboard/keyboard_description.h).
 inline constexpr int kEnterButton = 87;
 inline constexpr int kLeftShiftButton = 88;
 inline constexpr int kRightShiftButton = 99;

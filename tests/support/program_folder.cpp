@@ -57,3 +57,7 @@ const char* TestSourceFolder() {
 std::string ShippedFile(const std::string& name) {
     return ReadBytes(fs::path(TestSourceFolder()) / "data" / name);
 }
+
+std::string FixtureFile(const std::string& name) {
+    return ReadBytes(fs::path(PLINKETY_SOURCE_DIR) / "tests" / "fixtures" / name);
+}

@@ -30,3 +30,5 @@ const char* TestSourceFolder();
 
 // The shipped copy of a data file, as bytes.
 std::string ShippedFile(const std::string& name);
+// A file of tests/fixtures, as bytes.
+std::string FixtureFile(const std::string& name);
