@@ -1,5 +1,6 @@
 // The heat map: the on-screen keyboard drawn again, each key's face from pale yellow to deep
-// red by its wrong presses per press, with a scale underneath.
+// red by its trouble score (the evidence-weighted rate the sentence ranks by), with a scale
+// underneath.
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace progress {
 namespace {
 
 constexpr double kScaleHeight = 30;
-constexpr double kWorstRate = 0.5;  // a key mistyped every second press is as red as it gets
+constexpr double kWorstRate = 0.5;  // a score of one wrong press in two is as red as it gets
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
@@ -55,18 +56,10 @@ QColor TroubleColour(double rate) {
     return t < 0.5 ? Mix(pale, orange, t * 2) : Mix(orange, red, (t - 0.5) * 2);
 }
 
-std::map<int, double> TroubleByKey(const KeyTables& keys, const ProgressReport& report) {
-    std::map<int, std::pair<long long, long long>> sums;  // presses, wrong
-    for (const KeyTrouble& key : report.keys) {
-        const int button = KeyOf(keys, key.code);
-        if (button < 0) continue;
-        sums[button].first += key.presses;
-        sums[button].second += key.wrong;
-    }
+std::map<int, double> TroubleByKey(const ProgressReport& report) {
     std::map<int, double> trouble;
-    for (const auto& [button, sum] : sums) {
-        if (sum.first > 0)
-            trouble[button] = static_cast<double>(sum.second) / static_cast<double>(sum.first);
+    for (const KeyTrouble& key : report.keys) {
+        if (key.button >= 0) trouble[key.button] = key.score;
     }
     return trouble;
 }

@@ -8,10 +8,9 @@
 
 #include "app/state/main_window.h"
 #include "platform/geometry.h"
+#include "progress/keys_shown.h"
 
 namespace progress {
-
-inline constexpr int kSpaceBar = 0;  // the space bar, beside cmdKey(52..99)
 
 struct KeyFace {
     int button = 0;  // cmdKey index, or kSpaceBar
@@ -26,9 +25,5 @@ struct KeyboardPicture {
 };
 
 KeyboardPicture TakeKeyboardPicture(const MainWindow& w);
-
-// The key that types `code` (13 Enter, 32 the space bar, a character or its shifted form);
-// -1 for a code the keyboard has no key for.
-int KeyOf(const KeyTables& keys, int code);
 
 }  // namespace progress

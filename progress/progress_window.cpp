@@ -120,8 +120,8 @@ void ProgressWindow::Build() {
 
 void ProgressWindow::Refresh() {
     const HistoryContents contents = history_.Contents(problem_);
-    report_ = BuildReport(contents);
-    trouble_ = TroubleByKey(keys_, report_);
+    report_ = BuildReport(contents, keys_);
+    trouble_ = TroubleByKey(report_);
     problemLabel_->setText(QString::fromStdString(problem_));
     problemLabel_->setVisible(!problem_.empty());
     sentenceLabel_->setText(QString::fromStdString(report_.sentence));

@@ -17,7 +17,7 @@ class QPainter;
 namespace progress {
 
 QColor SeriesColour(int mode);
-// The face of a key mistyped at `rate` (wrong presses per press); a key never asked for
+// The face of a key of trouble score `rate` (drills/key_evidence.h); a key never asked for
 // keeps the keyboard's own light face.
 QColor TroubleColour(double rate);
 QColor UntriedColour();
@@ -29,9 +29,9 @@ double ChartTop(const ProgressReport& report);  // words per minute at the top o
 
 void PaintSpeedChart(QPainter& painter, const QRectF& area, const ProgressReport& report);
 
-// Wrong presses per press of each key button (kSpaceBar for the space bar), summed over the
-// characters it types.
-std::map<int, double> TroubleByKey(const KeyTables& keys, const ProgressReport& report);
+// The trouble score of each key button asked for (kSpaceBar for the space bar): the measure
+// the keys to practise are ranked by, so the keys named are the darkest.
+std::map<int, double> TroubleByKey(const ProgressReport& report);
 // Where a key's face is drawn inside `area`.
 QRectF FaceRect(const QRectF& area, const KeyboardPicture& picture, const KeyFace& face);
 

@@ -1,13 +1,18 @@
 // The report's words and figures from a history, without a window: the sentence a child reads
-// for every number of trouble keys, the names of Enter and the space bar, the order of the
+// for every number of trouble keys, the keys named by the evidence and counted as the keyboard
+// shows them, the names of Enter and the space bar, the order of the
 // keys to practise, the day's mean speed and the accuracy, and the key each character is on.
 #include <gtest/gtest.h>
 
 #include "keyboard/key_layout.h"
 #include "progress/keyboard_picture.h"
 #include "progress/progress_report.h"
+#include "progress/report_painting.h"
 #include "tests/support/program_folder.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -18,6 +23,18 @@ using progress::PractiseSentence;
 
 constexpr std::int64_t kNoon = 1'798'000'000'000;
 constexpr std::int64_t kDay = 86'400'000;
+
+const KeyTables& ShippedKeys() {
+    static const KeyTables keys = [] {
+        KeyTables read;
+        std::istringstream file(ShippedFile("key.dat"));
+        std::string problem;
+        if (!ReadKeyLayout(file, read, problem)) ADD_FAILURE() << problem;
+        BuildFixedTables(read);
+        return read;
+    }();
+    return keys;
+}
 
 TEST(PractiseSentence, ReadsWellForEveryNumberOfKeys) {
     struct Case {
@@ -49,7 +66,7 @@ TEST(PractiseSentence, ReadsWellForEveryNumberOfKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PractiseSentence(c.keys, c.anyResult), c.sentence);
+        EXPECT_EQ(PractiseSentence(c.keys, c.anyResult, false), c.sentence);
     }
 }
 
@@ -62,13 +79,88 @@ TEST(ProgressReport, TheKeysToPractiseAreTheWorstByRateThenByWrongPresses) {
     contents.keys['g'] = {50, 0};    // never wrong: not to practise
     contents.typedInstead[{'d', 'e'}] = 7;
     contents.typedInstead[{'d', 'f'}] = 3;
-    const progress::ProgressReport report = BuildReport(contents);
+    const progress::ProgressReport report = BuildReport(contents, ShippedKeys());
     ASSERT_EQ(report.practise.size(), 3u);
     EXPECT_EQ(report.practise[0].code, 'd');
     EXPECT_EQ(report.practise[0].typedInstead, 'e') << "the one typed most often";
     EXPECT_EQ(report.practise[1].code, 's');
     EXPECT_EQ(report.practise[2].code, 'f');
     EXPECT_EQ(report.keys.size(), 5u) << "every key asked for is coloured, even one never wrong";
+}
+
+TEST(ProgressReport, NamesTheKeysTheEvidenceShowsAsTheKeyboardShowsThem) {
+    struct Mistake {
+        int expected;
+        int typed;
+        int times;
+    };
+    struct Case {
+        const char* name;
+        std::map<int, KeyTally> keys;  // expected code -> presses, wrong
+        std::vector<Mistake> mistakes;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"5 wrong in 15 presses outranks 1 wrong in 2",
+         {{'a', {15, 5}}, {'e', {2, 1}}},
+         {{'a', 's', 5}, {'e', 'r', 1}},
+         "The key to practise most is \"a\". You often typed \"s\" instead of \"a\"."},
+        {"twelve times j for h outranks a slip each on E, J and p",
+         {{'h', {52, 12}}, {'E', {2, 1}}, {'J', {3, 1}}, {'p', {2, 1}}, {'j', {40, 0}}},
+         {{'h', 'j', 12}, {'E', 'R', 1}, {'J', 'K', 1}, {'p', 'o', 1}},
+         "The key to practise most is \"h\". You often typed \"j\" instead of \"h\"."},
+        {"h and H are one key",
+         {{'h', {20, 2}}, {'H', {10, 2}}},
+         {{'h', 'j', 2}, {'H', 'J', 2}},
+         "The key to practise most is \"h\". You often typed \"j\" instead of \"h\"."},
+        {"a capital typed without Shift is a forgotten Shift",
+         {{'D', {12, 4}}, {'d', {30, 0}}},
+         {{'D', 'd', 4}},
+         "The key to practise most is \"d\". You often forgot Shift for \"D\"."},
+        {"a small letter typed with Shift is a Shift too many",
+         {{'d', {12, 4}}},
+         {{'d', 'D', 4}},
+         "The key to practise most is \"d\". You often pressed Shift by mistake for \"d\"."},
+        {"the commonest mistake of a key is the one said",
+         {{'F', {20, 5}}},
+         {{'F', 'f', 3}, {'F', 'G', 2}},
+         "The key to practise most is \"f\". You often forgot Shift for \"F\"."},
+        {"Shift forgotten on three keys is said once",
+         {{'A', {9, 3}}, {'K', {9, 4}}, {'F', {9, 5}}},
+         {{'A', 'a', 3}, {'K', 'k', 4}, {'F', 'f', 5}},
+         "The keys to practise most are \"f\", \"k\" and \"a\". You often forgot Shift for \"F\", "
+         "\"K\" and \"A\"."},
+        {"slips too few to name",
+         {{'a', {20, 2}}, {'s', {2, 1}}},
+         {{'a', 'q', 2}, {'s', 'd', 1}},
+         "Only a slip here and there: no key to practise yet."},
+        {"Shift slips among keys typed instead",
+         {{'f', {20, 10}}, {'D', {20, 8}}, {'j', {20, 6}}},
+         {{'f', 'g', 10}, {'D', 'd', 8}, {'j', 'h', 6}},
+         "The keys to practise most are \"f\", \"d\" and \"j\". You often typed \"g\" instead "
+         "of \"f\", forgot Shift for \"D\" and typed \"h\" instead of \"j\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryContents contents;
+        contents.keys = c.keys;
+        for (const Mistake& m : c.mistakes) contents.typedInstead[{m.expected, m.typed}] = m.times;
+        const progress::ProgressReport report = BuildReport(contents, ShippedKeys());
+        EXPECT_EQ(report.sentence, c.sentence);
+        // The keys named are the darkest keys of the keyboard; with none named, none is dark.
+        const std::map<int, double> shades = progress::TroubleByKey(report);
+        std::set<int> named;
+        double palestNamed = report.practise.empty() ? 0 : 1;
+        for (const KeyTrouble& key : report.practise) {
+            named.insert(key.button);
+            palestNamed = std::min(palestNamed, shades.at(key.button));
+        }
+        for (const auto& [button, shade] : shades) {
+            if (!named.count(button)) {
+                EXPECT_LE(shade, palestNamed) << "key " << button;
+            }
+        }
+    }
 }
 
 TEST(ProgressReport, EachDayIsTheMeanOfItsSpeedsWithTheBestAndLatestResult) {
@@ -80,7 +172,7 @@ TEST(ProgressReport, EachDayIsTheMeanOfItsSpeedsWithTheBestAndLatestResult) {
         {kNoon + 2 * kDay, 4, 30, false, 0, 0},
         {kNoon + 2 * kDay + 5, 2, 14, true, 20, 2},
     };
-    const progress::ProgressReport report = BuildReport(contents);
+    const progress::ProgressReport report = BuildReport(contents, ShippedKeys());
     const progress::SpeedSeries& character = report.series[0];
     ASSERT_EQ(character.points.size(), 3u);
     EXPECT_DOUBLE_EQ(character.points[0].speed, 15);
@@ -96,11 +188,7 @@ TEST(ProgressReport, EachDayIsTheMeanOfItsSpeedsWithTheBestAndLatestResult) {
 }
 
 TEST(KeyOf, EachCharacterIsOnTheKeyThatTypesIt) {
-    KeyTables keys;
-    std::istringstream file(ShippedFile("key.dat"));
-    std::string problem;
-    ASSERT_TRUE(ReadKeyLayout(file, keys, problem)) << problem;
-    BuildFixedTables(keys);
+    const KeyTables& keys = ShippedKeys();
     struct Case {
         int code;
         int button;

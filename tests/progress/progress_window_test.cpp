@@ -1,6 +1,6 @@
 // "Your progress" after a child's week at the real program: the speed of each drill climbing
 // day by day with its best and latest result, the mistyped keys glowing on the keyboard in the
-// colour of their wrong presses per press, the sentence naming them and what was typed
+// colour of their trouble score, the sentence naming them and what was typed
 // instead, the PDF a parent saves. Opened by Ctrl+P, which never reaches the typing, and by
 // the link at the top of the help window; a year of history opens too.
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 
+#include "drills/key_evidence.h"
 #include "progress/history_clock.h"
 #include "progress/progress.h"
 #include "progress/progress_window.h"
@@ -217,8 +218,10 @@ TEST_F(AChildsWeek, TheTroubleKeysGlowOnTheKeyboardAndAreNamed) {
         EXPECT_TRUE(
             NearlySame(faceColour(button), progress::TroubleColour(window.trouble().at(button))))
             << faceColour(button).name().toStdString();
-        EXPECT_NEAR(window.trouble().at(button), rates[habit.expected], 0.05)
-            << "the key also counts its shifted character";
+        const Tally& tally = seen_[habit.expected];
+        EXPECT_DOUBLE_EQ(window.trouble().at(button), TroubleScore({tally.presses, tally.wrong}))
+            << "the colour is the measure the sentence ranks by";
+        EXPECT_LT(window.trouble().at(button), rates[habit.expected]);
     }
     EXPECT_EQ(faceColour(52), progress::UntriedColour()) << "the 1 key was never asked for";
 }
