@@ -1,9 +1,9 @@
 #include "drills/timed_drill.h"
 
 #include "app/operations/results.h"
+#include "app/operations/sounds.h"
 #include "drills/speed.h"
 #include "platform/control.h"
-#include "platform/sound.h"
 #include "platform/ticks.h"
 
 void StartTimedAttempt(MainWindow& w) {
@@ -21,7 +21,7 @@ bool ReportRunningAttempt(MainWindow& w) {
         ElapsedAfterAllowance(platform::TickCount(), static_cast<std::uint32_t>(w.drill.startTick));
     NoteTimedAttemptFinished(w);  // kept before it is shown, as a drill line's is
     ShowResult(w, w.txtTime->TextLength());
-    platform::PlaySound(w.startup.tadaSound, 0);
+    PlayFanfare(w);
     return true;
 }
 

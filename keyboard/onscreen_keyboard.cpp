@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "app/operations/sounds.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
-#include "platform/sound.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void HideNextPrevious(MainWindow& w) {
 
 void OnScreenKeyClicked(MainWindow& w, int) {
     if (w.input.typingEnabled != 1) return;
-    platform::PlaySound(w.startup.uhohSound, 0);
+    PlayWrongSound(w, SoundWait::kUntilEnd);
     platform::ShowMessage(w.frmType.get(), "Use your keyboard, not this one!", "Try Again!");
     // Back to where this activity's typing is received, so the child can go straight on.
     const bool timedDrillTyping = w.modes.activity() == Activity::kTimedDrill &&

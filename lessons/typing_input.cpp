@@ -8,6 +8,7 @@
 
 #include "app/operations/mode_controller.h"
 #include "app/operations/results.h"
+#include "app/operations/sounds.h"
 #include "drills/drill_content.h"
 #include "drills/finger_guidance.h"
 #include "drills/speed.h"
@@ -15,7 +16,6 @@
 #include "keyboard/onscreen_keyboard.h"
 #include "platform/control.h"
 #include "platform/pause.h"
-#include "platform/sound.h"
 #include "platform/ticks.h"
 
 namespace {
@@ -54,7 +54,7 @@ void EchoDrillCharacter(MainWindow& w) {
 }
 
 void AnswerRightKey(MainWindow& w) {
-    platform::PlaySound(w.startup.dingSound, 1);
+    PlayKeySound(w);
     if (w.input.keyStepActive == 1) EchoKeyStepPress(w);
     if (TypesDrillLines(w.modes.activity())) EchoDrillCharacter(w);
 }
@@ -155,7 +155,7 @@ void FinishDrillLine(MainWindow& w) {
     NoteDrillLineFinished(w);
     w.picDisplay->Refresh();
     ShowResult(w, w.drill.drillPos - 1);
-    platform::PlaySound(w.startup.tadaSound, 0);
+    PlayFanfare(w);
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ void HandleTypedKey(MainWindow& w, int code) {
     if (code == w.input.expectedKey) {
         AnswerRightKey(w);
     } else {
-        platform::PlaySound(w.startup.uhohSound, 1);
+        PlayWrongSound(w, SoundWait::kNone);
     }
     if (w.input.keyStepActive == 1 && w.input.pressCount == kPressesPerKey) {
         CompleteKeyStep(w);

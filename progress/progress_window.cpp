@@ -11,6 +11,7 @@
 
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "progress/grown_ups_part.h"
 #include "progress/history_clock.h"
 #include "progress/pdf_report.h"
 #include "progress/report_painting.h"
@@ -76,7 +77,10 @@ QString SuggestedPdfName() {
 }  // namespace
 
 ProgressWindow::ProgressWindow(HistoryKeeper& history, const MainWindow& w)
-    : history_(history), keys_(w.keys), keyboard_(TakeKeyboardPicture(w)) {
+    : history_(history),
+      keys_(w.keys),
+      preferences_(w.settings.preferences),
+      keyboard_(TakeKeyboardPicture(w)) {
     Build();
 }
 
@@ -108,6 +112,7 @@ void ProgressWindow::Build() {
     sentenceLabel_ =
         MakeLabel(window_.get(), "practiseSentence", {"Comic Sans MS", 13, false, false});
     layout->addWidget(sentenceLabel_);
+    layout->addWidget(MakeGrownUpsPart(window_.get(), preferences_));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

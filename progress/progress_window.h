@@ -1,7 +1,8 @@
 // The "Your progress" window (objectName "progressWindow"): the speed chart of the three
 // drills, the keyboard with its trouble keys glowing, the sentence naming the keys to practise,
-// what went wrong with the history file if anything did, and a button that saves it all as a
-// PDF. Built when first asked for; each showing reads the history afresh.
+// what went wrong with the history file if anything did, a button that saves it all as a
+// PDF, and the grown-ups' switches (progress/grown_ups_part). Built when first asked for; each
+// showing reads the history afresh.
 #pragma once
 
 #include <QWidget>
@@ -42,6 +43,7 @@ class ProgressWindow {
 
     HistoryKeeper& history_;
     const KeyTables& keys_;
+    Preferences& preferences_;  // the grown-ups' switches
     KeyboardPicture keyboard_;
     ProgressReport report_;
     std::map<int, double> trouble_;

@@ -5,7 +5,8 @@
 // The road of a typed key: the window system delivers a key event to the focused control
 // (picDisplay, picKeys, or the window itself when no control holds the focus); the control
 // passes the character's code to HandleTypedKey (lessons/typing_input). The handler compares
-// it with input.expectedKey, plays dingSound or uhohSound from memory, echoes the character
+// it with input.expectedKey, plays dingSound or uhohSound through the one door for sounds
+// (app/operations/sounds, each behind a grown-up's switch), echoes the character
 // into picDisplay, and lights the next key on the on-screen keyboard (keyboard/onscreen_keyboard)
 // with the row arrow imgArrow beside its row. In the Timed Drill the keys go to txtTime and
 // HandleTimedDrillKey instead.

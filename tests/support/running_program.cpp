@@ -36,6 +36,12 @@ RunningProgram::RunningProgram(const std::string& settings, StopAt stopAt) {
     if (program_ && stopAt == StopAt::kMenu) PassAboutBox(*program_);
 }
 
+void RunningProgram::Restart(StopAt stopAt) {
+    program_.reset();
+    program_ = StartIn(folder_.path());
+    if (program_ && stopAt == StopAt::kMenu) PassAboutBox(*program_);
+}
+
 QWidget* RunningProgram::Control(const std::string& name) const {
     return Find(window(), name);
 }

@@ -36,6 +36,9 @@ class RunningProgram {
     // `settings`: the text of plinkety.ini for this run; empty keeps the shipped file.
     explicit RunningProgram(const std::string& settings = "", StopAt stopAt = StopAt::kMenu);
 
+    // Ends the run and starts another in the same folder, as the next day's would.
+    void Restart(StopAt stopAt = StopAt::kMenu);
+
     bool Running() const { return program_ != nullptr; }         // at the About box or beyond
     bool Started() const { return program_ && program_->main; }  // past the About box
     const ProgramFolder& folder() const { return folder_; }

@@ -2,6 +2,7 @@
 // its wait flag. Installed as the sound observer for the log's lifetime.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@ struct PlayedSound {
     std::string name;
     int waitFlag;
     friend bool operator==(const PlayedSound&, const PlayedSound&) = default;
+    friend void PrintTo(const PlayedSound& sound, std::ostream* out) {
+        *out << sound.name << "/" << sound.waitFlag;
+    }
 };
 
 class SoundLog {
