@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/operations/sounds.h"
+#include "keyboard/key_announcement.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
 
@@ -90,6 +91,7 @@ void UnhighlightHomeKeys(MainWindow& w) {
 }
 
 void ResetKeyboard(MainWindow& w) {
+    ForgetKeyToType(w);
     // Passes over Enter and the left Shift too; the steps below bring them back to their size.
     for (int index = 52; index <= 98; ++index) {
         SetKeyLook(w, index, kNormalCharacterPoints, platform::colours::kBlack);
@@ -134,6 +136,7 @@ void OnScreenKeyClicked(MainWindow& w, int) {
 }
 
 void HighlightKeyToType(MainWindow& w, int code) {
+    AnnounceKeyToType(w, code);
     if (code == key::kSpace) {
         HighlightSpace(w);
     } else if (code == key::kEnter) {

@@ -7,6 +7,7 @@
 
 #include "app/operations/mode_controller.h"
 #include "drills/finger_guidance.h"
+#include "keyboard/key_announcement.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "lessons/lesson_pages.h"
 #include "platform/control.h"
@@ -92,6 +93,7 @@ void ShowPage(MainWindow& w, const LessonPage& page) {
         case PageEnd::kTryKey:
             w.input.typingEnabled = 1;
             w.input.expectedKey = static_cast<int16_t>(page.key);
+            AnnounceKeyToType(w, page.key);
             platform::Focus(*w.picDisplay);
             break;
         case PageEnd::kStartKeySteps:

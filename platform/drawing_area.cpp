@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVariant>
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/key_text.h"
 #include "platform/screen_scale.h"
@@ -42,10 +43,12 @@ DrawingArea::DrawingArea(QWidget* parent, const DrawingLook& look)
     setFocusPolicy(Qt::ClickFocus);
     // paintEvent fills what it is asked to paint, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    UseAccessibleControls();
 }
 
 void DrawingArea::Clear() {
     runs_.clear();
+    NoteTextCleared(*this, printed_);
     printed_.clear();
     x_ = 0;
     y_ = 0;
@@ -54,6 +57,7 @@ void DrawingArea::Clear() {
 
 void DrawingArea::Print(const std::string& text) {
     AddRun(QString::fromStdString(text));
+    NoteTextPrinted(*this, static_cast<int>(printed_.size()), QStringLiteral("\n"));
     printed_ += QLatin1Char('\n');
     x_ = 0;
     y_ += TextHeight(text);
@@ -68,6 +72,7 @@ void DrawingArea::PrintPiece(const std::string& text) {
 void DrawingArea::AddRun(const QString& text) {
     if (text.isEmpty()) return;
     runs_.push_back({x_, y_, text});
+    NoteTextPrinted(*this, static_cast<int>(printed_.size()), text);
     printed_ += text;
     const QFontMetrics metrics = fontMetrics();
     const int slack = ScaledPixels(kInkSlack);

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/screen_scale.h"
 
@@ -58,6 +59,7 @@ Frame::Frame(QWidget* parent, const FrameLook& look)
       captionColour_(ToQColor(look.captionColour)) {
     SetLayoutFont(*this, look.font);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    UseAccessibleControls();
 }
 
 void Frame::SetCaption(const std::string& caption) {
@@ -96,6 +98,7 @@ Panel3D::Panel3D(QWidget* parent, const PanelLook& look)
       bevelWidth_(look.bevelWidth) {
     SetLayoutFont(*this, look.font);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    UseAccessibleControls();
 }
 
 void Panel3D::SetBackColour(Colour colour) {

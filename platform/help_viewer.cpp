@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/accessibility.h"
 #include "platform/files.h"
 #include "platform/help_rendering.h"
 #include "platform/message_box.h"
@@ -89,6 +90,7 @@ void HelpViewer::ShowContents(const std::string& path) {
         auto* layout = new QVBoxLayout(window_.get());
         layout->setContentsMargins(0, 0, 0, 0);
         browser_ = new HelpBrowser(window_.get());
+        Describe(*browser_, "Help text");
         layout->addWidget(browser_);
         AddTopLink();
         renderingWatch_ = new QTimer(window_.get());

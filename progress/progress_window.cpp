@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "progress/grown_ups_part.h"
@@ -103,11 +104,13 @@ void ProgressWindow::Build() {
     problemLabel_->setStyleSheet("color: rgb(150, 0, 0);");
     layout->addWidget(problemLabel_);
     chart_ = new SpeedChartView(window_.get(), report_);
+    platform::Describe(*chart_, "Speed chart", "Words per minute of the three drills, day by day");
     layout->addWidget(chart_, 1);
     auto* keysHeading = MakeLabel(window_.get(), "keysTitle", {"Comic Sans MS", 14, true, false});
     keysHeading->setText("The keys that go wrong");
     layout->addWidget(keysHeading);
     heatMap_ = new KeyHeatMapView(window_.get(), keyboard_, trouble_);
+    platform::Describe(*heatMap_, "Keyboard of the keys that go wrong");
     layout->addWidget(heatMap_, 1);
     sentenceLabel_ =
         MakeLabel(window_.get(), "practiseSentence", {"Comic Sans MS", 13, false, false});

@@ -9,6 +9,7 @@
 #include "app/operations/settings_file.h"
 #include "app/state/about_box.h"
 #include "drills/program_chance.h"
+#include "keyboard/key_announcement.h"
 #include "keyboard/layout_loading.h"
 #include "platform/control.h"
 #include "platform/files.h"
@@ -81,6 +82,7 @@ bool InitMainWindow(MainWindow& w) {
         platform::EndEventLoop(1);
         return false;
     }
+    NameKeysForScreenReaders(w);
     CenterOnScreen(*w.frmType);
     w.startup.settingsLoading = 0;
     w.startup.loaded = true;

@@ -3,6 +3,7 @@
 #include "app/state/about_box.h"
 
 #include "app/state/layout_builder.h"
+#include "app/state/screen_reader_names.h"
 #include "platform/control.h"
 
 namespace {
@@ -75,6 +76,7 @@ AboutBox::AboutBox() : frmAbout(MakeAboutFrame()) {
 
     platform::SetTabOrder({notice, Command1});
     platform::SkipTabStop(*notice);
+    NameForScreenReaders(*this);
 }
 
 AboutBox::~AboutBox() = default;

@@ -8,6 +8,7 @@
 #include "app/state/layout_builder.h"
 #include "app/state/main_window_parts.h"
 #include "app/state/result_keeper.h"
+#include "app/state/screen_reader_names.h"
 #include "platform/control.h"
 
 namespace {
@@ -82,6 +83,7 @@ MainWindow::MainWindow(ProgramSettings& programSettings)
     BuildKeyboard(*this);
     SetMainTabOrder(*this);
     StackMainWindow(*this);
+    NameForScreenReaders(*this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -96,6 +96,14 @@ struct TimedDrillState {
     int16_t timedRunning = 0;  // 1 while an attempt is timed
 };
 
+// The keys a screen reader was last told are the ones to press (0: none; the space bar as
+// key::kSpace), so the next announcement can take that back.
+struct AnnouncedKeys {
+    int16_t key = 0;
+    int16_t leftShift = 0;
+    int16_t rightShift = 0;
+};
+
 struct StartupState {
     int16_t settingsLoading = 0;  // 1 while start-up ticks the option boxes
     bool loaded = false;          // InitMainWindow has run
@@ -169,6 +177,7 @@ struct MainWindow {
     FingerGuidance finger;      // drills/finger_guidance
     DrillLine drill;            // drills/drill_content
     TimedDrillState timed;      // drills/timed_drill
+    AnnouncedKeys announced;    // keyboard/key_announcement
 
     AboutBox* about = nullptr;                         // shown again by Info?
     std::unique_ptr<platform::HelpViewer> helpViewer;  // built when Help is first asked for

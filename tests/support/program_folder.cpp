@@ -61,3 +61,12 @@ std::string ShippedFile(const std::string& name) {
 std::string FixtureFile(const std::string& name) {
     return ReadBytes(fs::path(PLINKETY_SOURCE_DIR) / "tests" / "fixtures" / name);
 }
+
+KeyTables ShippedKeyTables() {
+    KeyTables tables;
+    std::istringstream file(ShippedFile("key.dat"));
+    std::string problem;
+    ReadKeyLayout(file, tables, problem);
+    BuildFixedTables(tables);
+    return tables;
+}

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "keyboard/key_layout.h"
+
 class ProgramFolder {
   public:
     ProgramFolder();  // a fresh folder with every file of data/
@@ -32,3 +34,7 @@ const char* TestSourceFolder();
 std::string ShippedFile(const std::string& name);
 // A file of tests/fixtures, as bytes.
 std::string FixtureFile(const std::string& name);
+
+// The key tables of the shipped key.dat, read and built as start-up does (only the built ones
+// when the file does not read, which the shipped data tests report).
+KeyTables ShippedKeyTables();

@@ -1,0 +1,25 @@
+// Which finger presses each key, as the finger table of "key.dat" has it, and the words a
+// screen reader or the speech service says for a key: "f, left index finger". Plain C++: no
+// window, no Qt.
+#pragma once
+
+#include <string>
+
+#include "keyboard/key_layout.h"
+
+// The finger (1 left little .. 8 right index) whose set holds the key button, or 0 when no
+// finger's set names it. A Shift key is pressed by the little finger of its own side.
+int FingerOfButton(const KeyTables& tables, int button);
+
+// The key button that types the character code; 0 for none (space, Enter's 13 gives 87).
+int ButtonOfCode(const KeyTables& tables, int code);
+
+// "left index finger"; empty for 0.
+std::string FingerWords(const KeyTables& tables, int finger);
+
+// A key button's caption with its finger: "F, left index finger", "Shift, right little finger".
+std::string ButtonWords(const KeyTables& tables, int button, const std::string& caption);
+
+// What to say for a character to type: "f, left index finger", "capital F, left index finger,
+// with right Shift", "space bar, a thumb", "Enter, right little finger".
+std::string CodeWords(const KeyTables& tables, int code);

@@ -1,0 +1,151 @@
+#include "platform/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/drawing_area.h"
+#include "platform/frame.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kReadsAsGroup = "plinketyReadsAsGroup";
+
+// A caption's "&" marks its access key and is not read; "&&" is a real "&".
+QString WithoutAccessMark(const QString& caption) {
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        spoken += caption[i];
+    }
+    return spoken;
+}
+
+QString NameOr(const QWidget* widget, const QString& caption) {
+    return widget->accessibleName().isEmpty() ? WithoutAccessMark(caption)
+                                              : widget->accessibleName();
+}
+
+// A drawing area reads as a read-only text of everything printed on it since the last clear,
+// so a screen reader can read a lesson page or a drill line and the echo beneath it.
+class AccessibleDrawingArea : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit AccessibleDrawingArea(DrawingArea* area)
+        : QAccessibleWidget(area, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Printed();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return characterCount(); }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        const QString printed = Printed();
+        if (end < 0 || end > printed.size()) end = static_cast<int>(printed.size());
+        if (start < 0 || start > end) return QString();
+        return printed.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Printed().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+
+  private:
+    QString Printed() const { return static_cast<const DrawingArea*>(widget())->printedText(); }
+};
+
+class AccessibleFrame : public QAccessibleWidget {
+  public:
+    explicit AccessibleFrame(Frame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        return NameOr(widget(), static_cast<const Frame*>(widget())->caption());
+    }
+};
+
+class AccessiblePanel : public QAccessibleWidget {
+  public:
+    explicit AccessiblePanel(Panel3D* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        return NameOr(widget(), static_cast<const Panel3D*>(widget())->caption());
+    }
+};
+
+QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String(DrawingArea::staticMetaObject.className())) {
+        auto* area = static_cast<DrawingArea*>(object);
+        if (area->property(kReadsAsGroup).toBool())
+            return new QAccessibleWidget(area, QAccessible::Grouping);
+        return new AccessibleDrawingArea(area);
+    }
+    if (className == QLatin1String(Frame::staticMetaObject.className()))
+        return new AccessibleFrame(static_cast<Frame*>(object));
+    if (className == QLatin1String(Panel3D::staticMetaObject.className()))
+        return new AccessiblePanel(static_cast<Panel3D*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void Describe(QWidget& control, const std::string& name, const std::string& description) {
+    if (!name.empty()) control.setAccessibleName(QString::fromStdString(name));
+    control.setAccessibleDescription(QString::fromStdString(description));
+}
+
+void Announce(QWidget& control, const std::string& text) {
+    const QString said = QString::fromStdString(text);
+    if (control.accessibleDescription() == said) return;
+    // Qt tells a listening screen reader of the new description itself.
+    control.setAccessibleDescription(said);
+}
+
+void NoteTextPrinted(QWidget& area, int position, const QString& text) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextInsertEvent event(&area, position, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+void NoteTextCleared(QWidget& area, const QString& removed) {
+    if (!QAccessible::isActive() || removed.isEmpty()) return;
+    QAccessibleTextRemoveEvent event(&area, 0, removed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ReadAsGroup(QWidget& drawingArea) {
+    drawingArea.setProperty(kReadsAsGroup, true);
+}
+
+void UseAccessibleControls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+// The words a screen reader and the speech service say for a key, from the shipped key.dat.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "keyboard/key_fingers.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+const KeyTables& ShippedTables() {
+    static const KeyTables tables = ShippedKeyTables();
+    return tables;
+}
+
+TEST(KeyWords, EachKeyButtonSaysItsFinger) {
+    struct Case {
+        const char* name;
+        int button;
+        const char* caption;
+        const char* said;
+    } cases[] = {
+        {"home key of the left index", 79, "F", "F, left index finger"},
+        {"the reach of the right index", 81, "H", "H, right index finger"},
+        {"a number key", 52, "1", "1, left little finger"},
+        {"a symbol of the right little finger", 86, "'", "', right little finger"},
+        {"Enter", key::kEnterButton, "Enter", "Enter, right little finger"},
+        {"left Shift, from the file", key::kLeftShiftButton, "Shift", "Shift, left little finger"},
+        {"right Shift, by its side", key::kRightShiftButton, "Shift", "Shift, right little finger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ButtonWords(ShippedTables(), c.button, c.caption), c.said);
+    }
+}
+
+TEST(KeyWords, ACharacterToTypeSaysItsFingerAndShift) {
+    struct Case {
+        const char* name;
+        int code;
+        const char* said;
+    } cases[] = {
+        {"a small letter", 'j', "j, right index finger"},
+        {"a capital of the left hand takes the right Shift", 'F',
+         "capital F, left index finger, with right Shift"},
+        {"a capital of the right hand takes the left Shift", 'J',
+         "capital J, right index finger, with left Shift"},
+        {"a shifted symbol", '!', "!, left little finger, with right Shift"},
+        {"the space bar", key::kSpace, "space bar, a thumb"},
+        {"Enter", key::kEnter, "Enter, right little finger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CodeWords(ShippedTables(), c.code), c.said);
+    }
+}
+
+TEST(KeyWords, AKeyNoFingerNamesSaysOnlyItsCaption) {
+    KeyTables empty;
+    BuildFixedTables(empty);
+    EXPECT_EQ(FingerOfButton(empty, 79), 0);
+    EXPECT_EQ(ButtonWords(empty, 79, "F"), "F");
+}
+
+}  // namespace
