@@ -2,21 +2,24 @@
 
 #include <cstdlib>
 
+#include "keyboard/keyboard_description.h"
+
 namespace {
 
 constexpr int kFingers = 8;
-constexpr int kRows = 4;
-constexpr int kUnshiftedSlots = 4;
-
-// A finger's Shift slot is the Shift key on its own side.
-int ButtonOfFingerSlot(const KeyTables& t, int finger, int code) {
-    if (code == key::kShiftSlot)
-        return finger <= 4 ? key::kLeftShiftButton : key::kRightShiftButton;
-    return ButtonOfCode(t, code);
-}
 
 bool IsUpperLetter(int code) {
     return code >= 'A' && code <= 'Z';
+}
+
+int FingerOfWideKey(const KeyboardDescription& keyboard, WideKeyRole role) {
+    for (const KeyRow& row : keyboard.rows) {
+        for (const WideKey& key : row.before)
+            if (key.role == role) return key.finger;
+        for (const WideKey& key : row.after)
+            if (key.role == role) return key.finger;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -30,23 +33,16 @@ int ButtonOfCode(const KeyTables& t, int code) {
 }
 
 int FingerOfButton(const KeyTables& t, int button) {
-    if (button <= 0) return 0;
-    for (int finger = 1; finger <= kFingers; ++finger)
-        for (int row = 1; row <= kRows; ++row)
-            for (int slot = 1; slot <= kUnshiftedSlots; ++slot) {
-                const int code = t.fingerKeys(finger, row, slot);
-                if (code != key::kNone && ButtonOfFingerSlot(t, finger, code) == button)
-                    return finger;
-            }
-    // The file gives only the left Shift a finger; each Shift is its own side's little finger.
-    if (button == key::kLeftShiftButton) return 1;
-    if (button == key::kRightShiftButton) return 5;
+    for (const KeyButton& key : KeyButtons(*t.keyboard)) {
+        if (key.index != button) continue;
+        return key.character ? key.character->finger : key.wide->finger;
+    }
     return 0;
 }
 
 std::string FingerWords(const KeyTables& t, int finger) {
     if (finger < 1 || finger > kFingers) return "";
-    return t.handName((finger - 1) / 4 + 1) + " " + t.fingerName((finger - 1) % 4 + 1) + " finger";
+    return t.handName(HandOfFinger(finger)) + " " + t.fingerName(FingerInHand(finger)) + " finger";
 }
 
 std::string ButtonWords(const KeyTables& t, int button, const std::string& caption) {
@@ -56,10 +52,11 @@ std::string ButtonWords(const KeyTables& t, int button, const std::string& capti
 
 std::string CodeWords(const KeyTables& t, int code) {
     if (code == key::kSpace) return "space bar, a thumb";
-    if (code == key::kEnter) return ButtonWords(t, key::kEnterButton, "Enter");
-    const int button = ButtonOfCode(t, code);
+    if (code == key::kEnter)
+        return "Enter, " + FingerWords(t, FingerOfWideKey(*t.keyboard, WideKeyRole::kEnter));
+    const CharacterKey* typing = KeyTyping(*t.keyboard, code);
     std::string said = IsUpperLetter(code) ? "capital " + KeyName(code) : KeyName(code);
-    const std::string finger = FingerWords(t, FingerOfButton(t, button));
+    const std::string finger = FingerWords(t, typing ? typing->finger : 0);
     if (!finger.empty()) said += ", " + finger;
     const bool leftShift = t.keyPlace.Lookup(code, 1) < 0;
     const bool rightShift = t.keyPlace.Lookup(code, 2) < 0;

@@ -1,5 +1,5 @@
-// Which finger presses each key, as the finger table of "key.dat" has it, and the words a
-// screen reader or the speech service says for a key: "f, left index finger". Plain C++: no
+// The words a screen reader or the speech service says for a key, with the finger that
+// presses it as the keyboard taught describes it: "F, left index finger". Plain C++: no
 // window, no Qt.
 #pragma once
 
@@ -7,8 +7,7 @@
 
 #include "keyboard/key_layout.h"
 
-// The finger (1 left little .. 8 right index) whose set holds the key button, or 0 when no
-// finger's set names it. A Shift key is pressed by the little finger of its own side.
+// The finger (1 left little .. 8 right index) that presses the key button; 0 for no button.
 int FingerOfButton(const KeyTables& tables, int button);
 
 // The key button that types the character code; 0 for none (space, Enter's 13 gives 87).

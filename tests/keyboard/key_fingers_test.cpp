@@ -25,8 +25,8 @@ TEST(KeyWords, EachKeyButtonSaysItsFinger) {
         {"a number key", 52, "1", "1, left little finger"},
         {"a symbol of the right little finger", 86, "'", "', right little finger"},
         {"Enter", key::kEnterButton, "Enter", "Enter, right little finger"},
-        {"left Shift, from the file", key::kLeftShiftButton, "Shift", "Shift, left little finger"},
-        {"right Shift, by its side", key::kRightShiftButton, "Shift", "Shift, right little finger"},
+        {"left Shift", key::kLeftShiftButton, "Shift", "Shift, left little finger"},
+        {"right Shift", key::kRightShiftButton, "Shift", "Shift, right little finger"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,11 +55,9 @@ TEST(KeyWords, ACharacterToTypeSaysItsFingerAndShift) {
     }
 }
 
-TEST(KeyWords, AKeyNoFingerNamesSaysOnlyItsCaption) {
-    KeyTables empty;
-    BuildFixedTables(empty);
-    EXPECT_EQ(FingerOfButton(empty, 79), 0);
-    EXPECT_EQ(ButtonWords(empty, 79, "F"), "F");
+TEST(KeyWords, AButtonOffTheKeyboardSaysOnlyItsCaption) {
+    EXPECT_EQ(FingerOfButton(ShippedTables(), 0), 0);
+    EXPECT_EQ(ButtonWords(ShippedTables(), 200, "?"), "?");
 }
 
 }  // namespace
