@@ -12,53 +12,64 @@ DrillText WordLine(const LineRequest& request) {
     return MakeWordText(request.keys, request.options, request.chance);
 }
 
+DrillText TroubleLine(const LineRequest& request) {
+    return MakeTroubleText(request.keys, request.options, request.needs, request.chance);
+}
+
 using enum ActivityFrame;
 using enum ActivityWork;
 using enum ActivityRecord;
 
-// The Choices menu, top to bottom; mode is the index of each button.
+// The Choices menu, top to bottom (mode is the index of each button), then the activities
+// started from elsewhere.
 const std::vector<ActivityRow> kShippedRows = {
-    {0, "Learn Keyboard", kLearn, "", kNone, nullptr, false, kKeysOnly, nullptr, {}},
-    {1,
-     "Keyboard Practice",
-     kDrill,
-     "Practice Drill",
-     kKeySteps,
-     nullptr,
-     false,
-     kKeysOnly,
-     nullptr,
-     {}},
-    {2,
-     "Character Drill",
-     kDrill,
-     "Character Drill",
-     kDrillLines,
-     CharacterLine,
-     false,
-     kLines,
-     "Character Drill",
-     {30, 100, 220}},  // blue
-    {3,
-     "Word Drill",
-     kDrill,
-     "Word Drill",
-     kDrillLines,
-     WordLine,
-     true,
-     kLines,
-     "Word Drill",
-     {20, 150, 60}},  // green
-    {4,
-     "Timed Drill",
-     kTime,
-     "",
-     kTimedAttempt,
-     nullptr,
-     false,
-     kAttempts,
-     "Timed Drill",
-     {150, 50, 170}},  // purple
+    {.mode = 0,
+     .menuCaption = "Learn Keyboard",
+     .frame = kLearn,
+     .work = kNone,
+     .seriesColour = {}},  // not charted
+    {.mode = 1,
+     .menuCaption = "Keyboard Practice",
+     .frame = kDrill,
+     .drillCaption = "Practice Drill",
+     .work = kKeySteps,
+     .seriesColour = {}},  // not charted
+    {.mode = 2,
+     .menuCaption = "Character Drill",
+     .frame = kDrill,
+     .drillCaption = "Character Drill",
+     .work = kDrillLines,
+     .lineMaker = CharacterLine,
+     .record = kLines,
+     .seriesName = "Character Drill",
+     .seriesColour = {30, 100, 220}},  // blue
+    {.mode = 3,
+     .menuCaption = "Word Drill",
+     .frame = kDrill,
+     .drillCaption = "Word Drill",
+     .work = kDrillLines,
+     .lineMaker = WordLine,
+     .closesNumberRow = true,  // the word lists have no Number row
+     .record = kLines,
+     .seriesName = "Word Drill",
+     .seriesColour = {20, 150, 60}},  // green
+    {.mode = 4,
+     .menuCaption = "Timed Drill",
+     .frame = kTime,
+     .work = kTimedAttempt,
+     .record = kAttempts,
+     .seriesName = "Timed Drill",
+     .seriesColour = {150, 50, 170}},  // purple
+    {.mode = 5,                        // started by "Practise these keys" in the progress window
+     .frame = kDrill,
+     .drillCaption = "Trouble Keys",
+     .work = kDrillLines,
+     .lineMaker = TroubleLine,
+     .weighsKeys = true,
+     .record = kLines,
+     .seriesName = "Trouble Keys",
+     .seriesWhenEmpty = false,        // a child who never starts it sees the chart as before
+     .seriesColour = {220, 110, 0}},  // orange
 };
 
 std::vector<ActivityRow>& RowsInUse() {

@@ -11,6 +11,7 @@
 
 #include "drills/chance.h"
 #include "drills/drill_lines.h"
+#include "drills/trouble_keys.h"
 #include "keyboard/key_layout.h"
 #include "platform/vocabulary.h"
 
@@ -49,6 +50,7 @@ struct LineRequest {
     const KeyTables& keys;
     const RowOptions& options;
     Chance& chance;
+    const KeyNeeds& needs;  // each key's need, for a line maker that weighs keys by it
 };
 using LineMaker = DrillText (*)(const LineRequest& request);
 
@@ -59,9 +61,11 @@ struct ActivityRow {
     const char* drillCaption = "";  // fraDrill's caption while the row is chosen
     ActivityWork work = ActivityWork::kNone;
     LineMaker lineMaker = nullptr;  // for ActivityWork::kDrillLines
+    bool weighsKeys = false;        // its line maker is handed each key's need (else all 0)
     bool closesNumberRow = false;   // its lines have no Number row: the box is closed
     ActivityRecord record = ActivityRecord::kKeysOnly;
     const char* seriesName = nullptr;  // the chart's and the PDF's series; nullptr: none
+    bool seriesWhenEmpty = true;       // false: charted only once it has a result
     ChartColour seriesColour;
 };
 

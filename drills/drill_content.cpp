@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/operations/results.h"
 #include "drills/drill_lines.h"
 #include "drills/finger_guidance.h"
 #include "drills/program_chance.h"
@@ -97,7 +98,8 @@ void MakeDrillLine(MainWindow& w) {
     const ActivityRow* row = w.modes.row();
     if (row == nullptr || !TypesDrillLines(row->mode)) return;
     const RowOptions options = CurrentRowOptions(w);
-    const DrillText line = row->lineMaker({w.keys, options, ProgramChance()});
+    const KeyNeeds needs = row->weighsKeys ? CurrentKeyNeeds(w) : KeyNeeds{};
+    const DrillText line = row->lineMaker({w.keys, options, ProgramChance(), needs});
     StoreLine(w, line);
     ShowLine(w, line.text);
 }

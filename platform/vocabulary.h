@@ -15,6 +15,7 @@ enum class Activity : int16_t {
     kCharacterDrill = 2,
     kWordDrill = 3,
     kTimedDrill = 4,
+    kTroubleKeys = 5,  // beyond the menu: started from the progress window
 };
 
 constexpr Activity ActivityOfMode(int16_t mode) {

@@ -98,15 +98,19 @@ int WriteWrongKeys(sqlite3* db, const std::vector<WrongKeyRecord>& keys) {
 
 int WriteTallies(sqlite3* db, const std::map<KeyTallyKey, KeyTally>& tallies) {
     Statement upsert(db,
-                     "INSERT INTO key_presses(day, activity, expected, presses, wrong)"
-                     " VALUES(?, ?, ?, ?, ?) ON CONFLICT(day, activity, expected) DO UPDATE SET"
-                     " presses = presses + excluded.presses, wrong = wrong + excluded.wrong");
+                     "INSERT INTO key_presses(day, activity, expected, presses, wrong, timed,"
+                     " timed_ms) VALUES(?, ?, ?, ?, ?, ?, ?)"
+                     " ON CONFLICT(day, activity, expected) DO UPDATE SET"
+                     " presses = presses + excluded.presses, wrong = wrong + excluded.wrong,"
+                     " timed = timed + excluded.timed, timed_ms = timed_ms + excluded.timed_ms");
     for (const auto& [key, tally] : tallies) {
         upsert.Bind(1, key.day);
         upsert.Bind(2, key.mode);
         upsert.Bind(3, key.expected);
         upsert.Bind(4, tally.presses);
         upsert.Bind(5, tally.wrong);
+        upsert.Bind(6, tally.timed);
+        upsert.Bind(7, tally.timedMs);
         if (const int rc = upsert.Run(); rc != SQLITE_OK) return rc;
     }
     return upsert.rc();
@@ -145,13 +149,17 @@ int ReadResults(sqlite3* db, HistoryContents& contents) {
 
 int ReadKeys(sqlite3* db, HistoryContents& contents) {
     Statement select(
-        db, "SELECT expected, sum(presses), sum(wrong) FROM key_presses GROUP BY expected");
+        db,
+        "SELECT expected, sum(presses), sum(wrong), sum(timed), sum(timed_ms) FROM key_presses"
+        " GROUP BY expected");
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         KeyTally& tally = contents.keys[sqlite3_column_int(select.get(), 0)];
         tally.presses += sqlite3_column_int(select.get(), 1);
         tally.wrong += sqlite3_column_int(select.get(), 2);
+        tally.timed += sqlite3_column_int(select.get(), 3);
+        tally.timedMs += sqlite3_column_int64(select.get(), 4);
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }

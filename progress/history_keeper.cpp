@@ -18,8 +18,18 @@ void HistoryKeeper::KeyJudged(const JudgedKey& key) {
     const std::int64_t now = NowMs();
     KeyTally& tally = held_.tallies[{today_.DayOf(now), key.mode, key.expected}];
     ++tally.presses;
+    const std::int64_t sinceAsked = now - askedAtMs_;
+    const bool timed =
+        right && askedKnown_ && sinceAsked >= kShortestTimedMs && sinceAsked <= kLongestTimedMs;
+    if (seeded_) AddPress(recent_, key.expected, right, timed ? static_cast<int>(sinceAsked) : -1);
     if (right) {
         ++rightSinceResult_;
+        if (timed) {
+            ++tally.timed;
+            tally.timedMs += sinceAsked;
+        }
+        askedAtMs_ = now;
+        askedKnown_ = true;
         return;
     }
     ++tally.wrong;
@@ -35,6 +45,7 @@ void HistoryKeeper::ResultFinished(const FinishedResult& result) {
     }
     rightSinceResult_ = 0;
     wrongSinceResult_ = 0;
+    askedKnown_ = false;  // the next line's first key is asked for when the child is ready
     held_.results.push_back(record);
     WriteHeld();
 }
@@ -43,6 +54,7 @@ void HistoryKeeper::ResultFinished(const FinishedResult& result) {
 void HistoryKeeper::StepEnded() {
     rightSinceResult_ = 0;
     wrongSinceResult_ = 0;
+    askedKnown_ = false;
     if (!held_.Empty()) WriteHeld();
 }
 
@@ -62,6 +74,18 @@ std::string HistoryKeeper::HeldSummary() const {
     std::string summary = std::to_string(results) + (results == 1 ? " result" : " results");
     return summary + " of this session " + (results == 1 ? "is" : "are") +
            " kept in memory and will be saved as soon as the file can be written.";
+}
+
+KeyNeeds HistoryKeeper::Needs() {
+    if (!seeded_) {
+        std::string problem;
+        for (const auto& [code, tally] : Contents(problem).keys) {
+            SeedKey(recent_, code, tally.presses, tally.wrong, tally.timed,
+                    static_cast<double>(tally.timedMs));
+        }
+        seeded_ = true;
+    }
+    return NeedsOf(recent_);
 }
 
 HistoryContents HistoryKeeper::Contents(std::string& problem) {

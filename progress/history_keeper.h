@@ -2,7 +2,8 @@
 // touches no file), and writes what it holds, one transaction at a time, when a line, a key
 // step, an attempt or an activity ends. What cannot be written stays held and goes with the
 // next write; the activities never hear of it. The progress window asks it for everything
-// kept so far and for what went wrong.
+// kept so far and for what went wrong, the Trouble Keys drill for each key's need. A right
+// press is timed from the one before it in the same line or key step, on the history's clock.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,8 @@ class HistoryKeeper : public ResultKeeper {
     void KeyJudged(const JudgedKey& key) override;
     void ResultFinished(const FinishedResult& result) override;
     void StepEnded() override;
+    // Reads the file the first time, to seed the record; the judged keys keep it after that.
+    KeyNeeds Needs() override;
 
     // Everything kept: the file's rows and those still held. `problem` is what the parent
     // should know, or empty.
@@ -41,6 +44,11 @@ class HistoryKeeper : public ResultKeeper {
     HeldHistory held_;
     int rightSinceResult_ = 0;
     int wrongSinceResult_ = 0;
+    // When the expected key was asked for: the previous right press of this line or step.
+    std::int64_t askedAtMs_ = 0;
+    bool askedKnown_ = false;
+    RecentKeys recent_;  // for the Trouble Keys drill, once seeded from the file
+    bool seeded_ = false;
     LocalDayCache today_;      // the day a judged key is tallied under
     std::string lastProblem_;  // of the last write; cleared by one that succeeds
     std::string notice_;       // a damaged file moved aside: said for the rest of the run

@@ -10,6 +10,8 @@ void AddHeld(const HeldHistory& held, HistoryContents& contents) {
         KeyTally& sum = contents.keys[key.expected];
         sum.presses += tally.presses;
         sum.wrong += tally.wrong;
+        sum.timed += tally.timed;
+        sum.timedMs += tally.timedMs;
     }
     for (const WrongKeyRecord& key : held.wrongKeys)
         ++contents.typedInstead[{key.expected, key.typed}];

@@ -35,6 +35,8 @@ struct KeyTallyKey {
 struct KeyTally {
     int presses = 0;
     int wrong = 0;
+    int timed = 0;             // right presses timed from when the key was asked for
+    std::int64_t timedMs = 0;  // their times summed
 };
 
 // What is remembered and not yet written: written as one transaction, kept whole on failure.

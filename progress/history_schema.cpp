@@ -43,7 +43,14 @@ CREATE TABLE key_presses(
 CREATE INDEX wrong_keys_by_key ON wrong_keys(expected, typed);
 )sql";
 
-const char* const kSteps[] = {kVersion1, kVersion2};
+// The time to each right press, for the Trouble Keys drill's weights: a key's mean is
+// timed_ms / timed. Older rows count no timed presses.
+const char* const kVersion3 = R"sql(
+ALTER TABLE key_presses ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE key_presses ADD COLUMN timed_ms INTEGER NOT NULL DEFAULT 0;
+)sql";
+
+const char* const kSteps[] = {kVersion1, kVersion2, kVersion3};
 static_assert(sizeof kSteps / sizeof kSteps[0] == kSchemaVersion);
 
 // Fails unless every column the program reads and writes is there.
@@ -51,7 +58,7 @@ const char* const kShapeCheck =
     "SELECT at_ms, activity, rows, use_shift, characters, elapsed_ms, speed, right_presses,"
     " wrong_presses FROM results LIMIT 0;"
     "SELECT at_ms, activity, expected, typed FROM wrong_keys LIMIT 0;"
-    "SELECT day, activity, expected, presses, wrong FROM key_presses LIMIT 0;";
+    "SELECT day, activity, expected, presses, wrong, timed, timed_ms FROM key_presses LIMIT 0;";
 
 int ReadInt(sqlite3* db, const char* sql, int& value) {
     sqlite3_stmt* statement = nullptr;

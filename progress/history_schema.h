@@ -5,6 +5,8 @@
 //   1: results (one row per line or attempt), wrong_keys (one row per wrong press)
 //   2: key_presses (presses and wrong presses per day, activity and expected key), so a key's
 //      colour can be wrong presses per press; an index on wrong_keys for "typed instead"
+//   3: key_presses' timed and timed_ms (right presses with a time, and their sum), so the
+//      Trouble Keys drill knows a key's mean time to a right press
 #pragma once
 
 struct sqlite3;

@@ -21,6 +21,7 @@ class Progress : public ResultKeeper, public QObject {
     void KeyJudged(const JudgedKey& key) override { history.KeyJudged(key); }
     void ResultFinished(const FinishedResult& result) override { history.ResultFinished(result); }
     void StepEnded() override { history.StepEnded(); }
+    KeyNeeds Needs() override { return history.Needs(); }
 
     progress::ProgressWindow& Window() {
         if (!window_) window_ = std::make_unique<progress::ProgressWindow>(history, w_);

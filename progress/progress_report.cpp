@@ -212,7 +212,9 @@ std::string PractiseSentence(const std::vector<KeyTrouble>& practise, bool anyRe
 ProgressReport BuildReport(const HistoryContents& contents, const KeyTables& keys) {
     ProgressReport report;
     for (const ActivityRow& row : ActivityRows()) {
-        if (row.seriesName != nullptr) report.series.push_back(SeriesOf(contents, row));
+        if (row.seriesName == nullptr) continue;
+        SpeedSeries series = SeriesOf(contents, row);
+        if (row.seriesWhenEmpty || series.results > 0) report.series.push_back(std::move(series));
     }
     bool any = false;
     for (const SpeedSeries& series : report.series) {

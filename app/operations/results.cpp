@@ -49,3 +49,7 @@ void NoteTimedAttemptFinished(MainWindow& w) {
 void NoteStepEnded(MainWindow& w) {
     if (w.results) w.results->StepEnded();
 }
+
+KeyNeeds CurrentKeyNeeds(MainWindow& w) {
+    return w.results ? w.results->Needs() : KeyNeeds{};
+}

@@ -9,3 +9,7 @@ void NoteJudgedKey(MainWindow& w, int typed);  // before the judging moves expec
 void NoteDrillLineFinished(MainWindow& w);     // drill.startTick already holds the elapsed ms
 void NoteTimedAttemptFinished(MainWindow& w);  // the same, with txtTime's text counted
 void NoteStepEnded(MainWindow& w);             // a key step done, Stop, Exit, the close box
+
+// Each key's need for the Trouble Keys drill, from the keeper's record; none without one.
+// The first call reads the history; never call it on the key-press path.
+KeyNeeds CurrentKeyNeeds(MainWindow& w);

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "drills/trouble_keys.h"
+
 // One key judged against the expected one, in the activity `mode`.
 struct JudgedKey {
     int16_t mode = 0;
@@ -31,4 +33,6 @@ class ResultKeeper {
     virtual void KeyJudged(const JudgedKey& key) = 0;  // memory only
     virtual void ResultFinished(const FinishedResult& result) = 0;
     virtual void StepEnded() = 0;  // a key step, Stop, Exit: write what is held
+    // Each key's need for the Trouble Keys drill (drills/trouble_keys.h); none by default.
+    virtual KeyNeeds Needs() { return {}; }
 };

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kSixth = 5;
+constexpr int kSixth = 6;  // the next free number
 constexpr const char* kSixthLine = "fjfj jfjf";
 
 DrillText FixedLine(const LineRequest&) {
@@ -38,16 +38,15 @@ class SixthActivity : public testing::Test {
   protected:
     SixthActivity() {
         std::vector<ActivityRow> rows(ActivityRows().begin(), ActivityRows().end());
-        rows.push_back({kSixth,
-                        "Sixth Drill",
-                        ActivityFrame::kDrill,
-                        "Sixth Frame",
-                        ActivityWork::kDrillLines,
-                        FixedLine,
-                        false,
-                        ActivityRecord::kLines,
-                        "Sixth Series",
-                        {200, 120, 0}});
+        rows.push_back({.mode = kSixth,
+                        .menuCaption = "Sixth Drill",
+                        .frame = ActivityFrame::kDrill,
+                        .drillCaption = "Sixth Frame",
+                        .work = ActivityWork::kDrillLines,
+                        .lineMaker = FixedLine,
+                        .record = ActivityRecord::kLines,
+                        .seriesName = "Sixth Series",
+                        .seriesColour = {200, 120, 0}});
         UseActivityRows(rows);
     }
     ~SixthActivity() override { UseActivityRows({}); }
@@ -58,25 +57,28 @@ class SixthActivity : public testing::Test {
 TEST_F(SixthActivity, TheMenuShowsItsButtonBelowTheFiveInsideTheFrame) {
     ChildAtTheKeyboard child(folder_);
     ASSERT_TRUE(child.Started());
-    const std::vector<std::string> captions = {"Learn Keyboard",  "Keyboard Practice",
-                                               "Character Drill", "Word Drill",
-                                               "Timed Drill",     "Sixth Drill"};
+    const std::vector<std::pair<int, std::string>> buttons = {
+        {0, "Learn Keyboard"}, {1, "Keyboard Practice"}, {2, "Character Drill"},
+        {3, "Word Drill"},     {4, "Timed Drill"},       {kSixth, "Sixth Drill"}};
     QWidget* frame = child.Control("fraMenu");
     int lastBottom = 0;
-    for (int i = 0; i < 6; ++i) {
-        SCOPED_TRACE(i);
-        QWidget* button = child.Control("cmdMenu(" + std::to_string(i) + ")");
+    QWidget* previous = nullptr;
+    for (const auto& [index, caption] : buttons) {
+        SCOPED_TRACE(caption);
+        QWidget* button = child.Control("cmdMenu(" + std::to_string(index) + ")");
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(Caption(button).toStdString(), captions[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(Caption(button).toStdString(), caption);
         EXPECT_TRUE(Seen(button));
         const int top = TwipProperty(button, "twipTop");
         EXPECT_GE(top, lastBottom) << "buttons overlap";
         lastBottom = top + TwipProperty(button, "twipHeight");
+        if (previous != nullptr) {
+            EXPECT_EQ(previous->nextInFocusChain(), button) << "Tab order";
+        }
+        previous = button;
     }
     EXPECT_LE(lastBottom, TwipProperty(frame, "twipHeight"));
-    EXPECT_EQ(child.Control("cmdMenu(4)")->nextInFocusChain(), child.Control("cmdMenu(5)"))
-        << "Tab goes from the fifth button to the sixth";
-    EXPECT_EQ(child.Control("cmdMenu(5)")->nextInFocusChain(), child.Control("cmdLearn(0)"));
+    EXPECT_EQ(previous->nextInFocusChain(), child.Control("cmdLearn(0)"));
 }
 
 TEST_F(SixthActivity, ItsLinesAreTypedStoppedAndKeptUnderItsOwnNumber) {
@@ -100,20 +102,21 @@ TEST_F(SixthActivity, ItsLinesAreTypedStoppedAndKeptUnderItsOwnNumber) {
     const auto file = folder_.File("progress.sqlite");
     const std::string characters = std::to_string(std::string(kSixthLine).size());
     EXPECT_EQ(Query(file, "SELECT activity, characters, right_presses, wrong_presses FROM results"),
-              (Rows{{"5", characters, std::to_string(std::string(kSixthLine).size() + 1), "1"}}));
+              (Rows{{std::to_string(kSixth), characters,
+                     std::to_string(std::string(kSixthLine).size() + 1), "1"}}));
     EXPECT_EQ(Query(file, "SELECT activity, expected FROM wrong_keys"),
-              (Rows{{"5", std::to_string(expected)}}));
-    EXPECT_EQ(Query(file, "SELECT DISTINCT activity FROM key_presses"), (Rows{{"5"}}));
+              (Rows{{std::to_string(kSixth), std::to_string(expected)}}));
+    EXPECT_EQ(Query(file, "SELECT DISTINCT activity FROM key_presses"),
+              (Rows{{std::to_string(kSixth)}}));
 
     OpenProgressWindow(child.w());
     const auto& series = ProgressWindowOf(child.w())->report().series;
     std::vector<std::string> names;
     for (const auto& one : series) names.push_back(one.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Character Drill", "Word Drill", "Timed Drill",
-                                               "Sixth Series"}));
-    ASSERT_EQ(series.size(), 4u);
-    EXPECT_EQ(series[3].mode, kSixth);
-    EXPECT_EQ(series[3].results, 1);
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(names.back(), "Sixth Series") << "the new row's series comes after the others";
+    EXPECT_EQ(series.back().mode, kSixth);
+    EXPECT_EQ(series.back().results, 1);
     EXPECT_EQ(progress::SeriesColour(kSixth), QColor(200, 120, 0));
 }
 

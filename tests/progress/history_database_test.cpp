@@ -140,7 +140,7 @@ TEST_F(HistoryFile, AFirstVersionFileIsBroughtUpToDateKeepingItsRows) {
     HistoryDatabase db(File());
     ASSERT_EQ(db.Write(SmallHistory()).outcome, HistoryOutcome::kDone);
 
-    EXPECT_EQ(Query(File(), "PRAGMA user_version")[0][0], "2");
+    EXPECT_EQ(Query(File(), "PRAGMA user_version")[0][0], std::to_string(progress::kSchemaVersion));
     const Rows results = Results();
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0],
@@ -301,6 +301,37 @@ TEST_F(HistoryFile, AFullDiskLeavesTheFileAsItWasUntilThereIsRoomAgain) {
     EXPECT_EQ(Results().size(), 2u);
     EXPECT_EQ(db.Write(big).outcome, HistoryOutcome::kDone);
     EXPECT_EQ(Query(File(), "SELECT count(*) FROM wrong_keys")[0][0], "20006");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoryFile, ASecondVersionFileGainsTheKeyTimesKeepingItsPresses) {
+    {
+        OtherConnection second(File());
+        ASSERT_EQ(progress::CreateFirstVersion(second.get()), SQLITE_OK);
+        ASSERT_EQ(second.Run("CREATE TABLE key_presses(day TEXT NOT NULL, activity INTEGER NOT "
+                             "NULL, expected INTEGER NOT NULL, presses INTEGER NOT NULL, wrong "
+                             "INTEGER NOT NULL, PRIMARY KEY(day, activity, expected)) WITHOUT "
+                             "ROWID;"
+                             "INSERT INTO key_presses VALUES('2026-12-24', 2, 102, 7, 1);"
+                             "PRAGMA user_version = 2"),
+                  SQLITE_OK);
+    }
+    HeldHistory held;
+    held.tallies[{"2026-12-24", 2, 'f'}] = {3, 0, 2, 700};
+    HistoryDatabase db(File());
+    ASSERT_EQ(db.Write(held).outcome, HistoryOutcome::kDone);
+
+    EXPECT_EQ(Query(File(), "PRAGMA user_version")[0][0], std::to_string(progress::kSchemaVersion));
+    EXPECT_EQ(Query(File(), "SELECT presses, wrong, timed, timed_ms FROM key_presses"),
+              (Rows{{"10", "1", "2", "700"}}))
+        << "the old presses kept, the times added to them";
+    HistoryContents contents;
+    ASSERT_EQ(db.Read(contents).outcome, HistoryOutcome::kDone);
+    EXPECT_EQ(contents.keys['f'].timed, 2);
+    EXPECT_EQ(contents.keys['f'].timedMs, 700);
 }
 
 }  // namespace
