@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/drills/shipped_keys.h"
 #include "tests/support/keys.h"
-#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -27,23 +27,6 @@ int RowOfKey(char c) {
         if (kShiftedRowCharacters[row].find(c) != std::string::npos) return row;
     }
     return 0;
-}
-
-KeyTables ShippedTables() {
-    KeyTables tables;
-    std::istringstream file(ShippedFile("key.dat"));
-    std::string problem;
-    EXPECT_TRUE(ReadKeyLayout(file, tables, problem)) << problem;
-    BuildFixedTables(tables);
-    return tables;
-}
-
-RowOptions Rows(bool home, bool top, bool bottom, bool number, bool useShift = false) {
-    RowOptions options;
-    options.ticked = {home, top, bottom, number};
-    for (bool ticked : options.ticked) options.checkedRowCount += ticked ? 1 : 0;
-    options.useShift = useShift;
-    return options;
 }
 
 std::vector<std::string> Words(const std::string& text) {

@@ -9,28 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/program_folder.h"
+#include "tests/drills/shipped_keys.h"
 
 namespace {
 
 const std::string kHomeRow = "asdfghjkl;'";
-
-KeyTables ShippedTables() {
-    KeyTables tables;
-    std::istringstream file(ShippedFile("key.dat"));
-    std::string problem;
-    EXPECT_TRUE(ReadKeyLayout(file, tables, problem)) << problem;
-    BuildFixedTables(tables);
-    return tables;
-}
-
-RowOptions Rows(bool home, bool top, bool bottom, bool number, bool useShift = false) {
-    RowOptions options;
-    options.ticked = {home, top, bottom, number};
-    for (bool ticked : options.ticked) options.checkedRowCount += ticked ? 1 : 0;
-    options.useShift = useShift;
-    return options;
-}
 
 // A child's presses of one key: `right` right ones `ms` apart, `wrong` wrong ones spread
 // evenly among them.
