@@ -124,9 +124,13 @@ void Samples::Report(benchmark::State& state, const std::string& prefix) const {
     state.counters[prefix + "_p99"] = Percentile(0.99);
 }
 
-void SetCount(benchmark::internal::Benchmark* benchmark, const RunLength& length, int full,
-              int quick) {
-    if (!length.libraryDecides) benchmark->Iterations(length.quick ? quick : full);
+benchmark::internal::Benchmark* RegisterTimed(const char* name, void (*function)(benchmark::State&),
+                                              benchmark::TimeUnit unit, const RunLength& length,
+                                              Counts counts) {
+    auto* benchmark = benchmark::RegisterBenchmark(name, function);
+    benchmark->UseManualTime()->Unit(unit);
+    if (!length.libraryDecides) benchmark->Iterations(length.quick ? counts.quick : counts.full);
+    return benchmark;
 }
 
 }  // namespace bench

@@ -72,8 +72,15 @@ void RegisterSoundBenchmarks(const RunLength& length);
 void RegisterCpuUseBenchmarks(const RunLength& length);
 void RegisterProgressBenchmarks(const RunLength& length);
 
-// Fixes the iteration count unless the library was asked to choose it.
-void SetCount(benchmark::internal::Benchmark* benchmark, const RunLength& length, int full,
-              int quick);
+// Registers a benchmark that times itself (SetIterationTime) in `unit`, run `full` times, or
+// `quick` times in a quick pass, unless the library was asked to choose; returned for the
+// arguments it takes.
+struct Counts {
+    int full;
+    int quick;
+};
+benchmark::internal::Benchmark* RegisterTimed(const char* name, void (*function)(benchmark::State&),
+                                              benchmark::TimeUnit unit, const RunLength& length,
+                                              Counts counts);
 
 }  // namespace bench

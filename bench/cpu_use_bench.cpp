@@ -165,19 +165,13 @@ void IdleAtMenu(benchmark::State& state) {
 }  // namespace
 
 void RegisterCpuUseBenchmarks(const RunLength& length) {
-    auto* pause = benchmark::RegisterBenchmark("CpuUse/DuringKeyStepPause", &DuringKeyStepPause);
-    pause->UseManualTime()->Unit(benchmark::kMillisecond);
-    SetCount(pause, length, kPauses, kQuickPauses);
-
-    auto* idle = benchmark::RegisterBenchmark("CpuUse/IdleAtMenu", &IdleAtMenu);
-    idle->UseManualTime()->Unit(benchmark::kMillisecond);
-    idle->Arg(length.quick ? kQuickIdleSeconds : kIdleSeconds);
-    SetCount(idle, length, 1, 1);
-
-    auto* drill = benchmark::RegisterBenchmark("CpuUse/DrillWaitingForKey", &DrillWaitingForKey);
-    drill->UseManualTime()->Unit(benchmark::kMillisecond);
-    drill->Arg(length.quick ? kQuickDrillWaitSeconds : kDrillWaitSeconds);
-    SetCount(drill, length, 1, 1);
+    RegisterTimed("CpuUse/DuringKeyStepPause", &DuringKeyStepPause, benchmark::kMillisecond, length,
+                  {kPauses, kQuickPauses});
+    RegisterTimed("CpuUse/IdleAtMenu", &IdleAtMenu, benchmark::kMillisecond, length, {1, 1})
+        ->Arg(length.quick ? kQuickIdleSeconds : kIdleSeconds);
+    RegisterTimed("CpuUse/DrillWaitingForKey", &DrillWaitingForKey, benchmark::kMillisecond, length,
+                  {1, 1})
+        ->Arg(length.quick ? kQuickDrillWaitSeconds : kDrillWaitSeconds);
 }
 
 }  // namespace bench

@@ -146,9 +146,8 @@ void RegisterKeyPressBenchmarks(const RunLength& length) {
     for (auto [name, function] : {std::pair{"KeyPress/RightKeyInDrill", &RightKeyInDrill},
                                   std::pair{"KeyPress/WrongKeyInDrill", &WrongKeyInDrill},
                                   std::pair{"KeyPress/RightKeyInKeyStep", &RightKeyInKeyStep}}) {
-        auto* benchmark = benchmark::RegisterBenchmark(name, function);
-        benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
-        SetCount(benchmark, length, kPresses, kQuickPresses);
+        auto* benchmark = RegisterTimed(name, function, benchmark::kMicrosecond, length,
+                                        {kPresses, kQuickPresses});
         if (function == &RightKeyInDrill) benchmark->ArgName("scale_x4")->Arg(4)->Arg(8);
     }
 }

@@ -107,12 +107,10 @@ void WriteALine(benchmark::State& state) {
 }  // namespace
 
 void RegisterProgressBenchmarks(const RunLength& length) {
-    auto* open = benchmark::RegisterBenchmark("Progress/OpenWithAYear", &OpenWithAYear);
-    open->UseManualTime()->Unit(benchmark::kMillisecond);
-    SetCount(open, length, kOpens, kQuickOpens);
-    auto* write = benchmark::RegisterBenchmark("Progress/WriteALineIntoAYear", &WriteALine);
-    write->UseManualTime()->Unit(benchmark::kMicrosecond);
-    SetCount(write, length, kWrites, kQuickWrites);
+    RegisterTimed("Progress/OpenWithAYear", &OpenWithAYear, benchmark::kMillisecond, length,
+                  {kOpens, kQuickOpens});
+    RegisterTimed("Progress/WriteALineIntoAYear", &WriteALine, benchmark::kMicrosecond, length,
+                  {kWrites, kQuickWrites});
 }
 
 }  // namespace bench

@@ -100,13 +100,10 @@ void SoundStartAfterQuiet(benchmark::State& state) {
 }  // namespace
 
 void RegisterSoundBenchmarks(const RunLength& length) {
-    auto* benchmark = benchmark::RegisterBenchmark("Sound/StartOfDing", &SoundStart);
-    benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);
-    SetCount(benchmark, length, kPlays, kQuickPlays);
-
-    auto* cold = benchmark::RegisterBenchmark("Sound/StartOfDingAfterQuiet", &SoundStartAfterQuiet);
-    cold->UseManualTime()->Unit(benchmark::kMicrosecond);
-    SetCount(cold, length, kColdPlays, kQuickColdPlays);
+    RegisterTimed("Sound/StartOfDing", &SoundStart, benchmark::kMicrosecond, length,
+                  {kPlays, kQuickPlays});
+    RegisterTimed("Sound/StartOfDingAfterQuiet", &SoundStartAfterQuiet, benchmark::kMicrosecond,
+                  length, {kColdPlays, kQuickColdPlays});
 }
 
 }  // namespace bench

@@ -17,47 +17,44 @@ double MillisecondsSince(Clock::time_point start) {
     return MicrosecondsSince(start) / 1000.0;
 }
 
-void Report(benchmark::State& state, const Samples& times, double first) {
+// The loop both benchmarks share: `prepare` (not timed) gives each iteration its run, or null,
+// `step` (timed) returns whether its window was painted. The first time in the process is
+// reported as `first_ms`.
+template <typename Prepare, typename Step>
+void TimeEachStart(benchmark::State& state, double& first, Prepare prepare, Step step) {
+    Samples times;
+    for (auto _ : state) {
+        std::unique_ptr<Run> run = prepare();
+        if (!run) return state.SkipWithError("the About box was not painted");
+        const auto start = Clock::now();
+        if (!step(*run)) return state.SkipWithError("the window was not painted");
+        const double took = MillisecondsSince(start);
+        state.SetIterationTime(took / 1000.0);
+        times.Add(took);
+        if (first < 0) first = took;
+    }
     times.Report(state, "ms");
     state.counters["first_ms"] = first;
 }
 
 void AboutBoxPainted(benchmark::State& state) {
-    Samples times;
     static double first = -1;
-    for (auto _ : state) {
-        Run run;
-        const auto start = Clock::now();
-        run.program = StartProgram(run.folder.path());
-        if (!run.program || !WaitUntilPainted(run.program->about->frmAbout.get())) {
-            return state.SkipWithError("the About box was not painted");
-        }
-        const double took = MillisecondsSince(start);
-        state.SetIterationTime(took / 1000.0);
-        times.Add(took);
-        if (first < 0) first = took;
-    }
-    Report(state, times, first);
+    TimeEachStart(
+        state, first, [] { return std::make_unique<Run>(); },
+        [](Run& run) {
+            run.program = StartProgram(run.folder.path());
+            return run.program && WaitUntilPainted(run.program->about->frmAbout.get());
+        });
 }
 
 void MainWindowPainted(benchmark::State& state) {
-    Samples times;
     static double first = -1;
-    for (auto _ : state) {
-        auto run = StartAtAboutBox();
-        if (!run) return state.SkipWithError("the About box was not painted");
-        QWidget* ok = Find(run->program->about->frmAbout.get(), "Command1");
-        const auto start = Clock::now();
-        Click(ok);
-        if (!run->program->main || !WaitUntilPainted(run->program->main->frmType.get())) {
-            return state.SkipWithError("the main window was not painted");
-        }
-        const double took = MillisecondsSince(start);
-        state.SetIterationTime(took / 1000.0);
-        times.Add(took);
-        if (first < 0) first = took;
-    }
-    Report(state, times, first);
+    TimeEachStart(
+        state, first, [] { return StartAtAboutBox(); },
+        [](Run& run) {
+            Click(Find(run.program->about->frmAbout.get(), "Command1"));
+            return run.program->main && WaitUntilPainted(run.program->main->frmType.get());
+        });
 }
 
 }  // namespace
@@ -65,9 +62,7 @@ void MainWindowPainted(benchmark::State& state) {
 void RegisterStartupBenchmarks(const RunLength& length) {
     for (auto [name, function] : {std::pair{"Startup/AboutBoxPainted", &AboutBoxPainted},
                                   std::pair{"Startup/MainWindowPainted", &MainWindowPainted}}) {
-        auto* benchmark = benchmark::RegisterBenchmark(name, function);
-        benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
-        SetCount(benchmark, length, kStarts, kQuickStarts);
+        RegisterTimed(name, function, benchmark::kMillisecond, length, {kStarts, kQuickStarts});
     }
 }
 

@@ -63,6 +63,17 @@ std::string TypeProblem(mode_t mode) {
     return {};
 }
 
+// The check both readers open with, given what stat or fstat returned: the file is there and
+// of a type that can be read.
+bool ReadableType(int statResult, const struct stat& info, std::string& problem) {
+    if (statResult != 0) {
+        problem = ReadFailure(errno);
+        return false;
+    }
+    problem = TypeProblem(info.st_mode);
+    return problem.empty();
+}
+
 class Descriptor {
   public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -205,12 +216,7 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
         return false;
     }
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0) {
-        problem = ReadFailure(errno);
-        return false;
-    }
-    problem = TypeProblem(info.st_mode);
-    if (!problem.empty()) return false;
+    if (!ReadableType(::fstat(file.get(), &info), info, problem)) return false;
     std::string data;
     int error = 0;
     if (!ReadAll(file.get(), data, error)) {
@@ -223,12 +229,7 @@ bool ReadWholeFile(const std::string& path, std::string& contents, std::string& 
 
 bool OpenForReading(const std::string& path, std::ifstream& in, std::string& problem) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        problem = ReadFailure(errno);
-        return false;
-    }
-    problem = TypeProblem(info.st_mode);
-    if (!problem.empty()) return false;
+    if (!ReadableType(::stat(path.c_str(), &info), info, problem)) return false;
     errno = 0;
     in.open(path, std::ios::binary);
     if (!in.is_open()) {

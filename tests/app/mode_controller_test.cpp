@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/row_flags.h"
 #include "tests/support/running_program.h"
 
 namespace {
@@ -40,12 +41,6 @@ int VisibleWindowsNamed(const char* name) {
         if (window->objectName() == name && window->isVisible()) ++count;
     }
     return count;
-}
-
-std::string RowBoxes(MainWindow& w) {
-    std::string ticked;
-    for (int i = 0; i < 4; ++i) ticked += w.chkRow(i)->IsTicked() ? '1' : '0';
-    return ticked;
 }
 
 TEST(ChooseActivity, ShowsTheScreenOfEachActivity) {
@@ -111,7 +106,7 @@ TEST(ChooseActivity, WordDrillClosesTheNumberRowUntilStop) {
         ASSERT_TRUE(run.Started());
         MainWindow& w = run.w();
         run.ClickOn("cmdMenu(3)");
-        EXPECT_EQ(RowBoxes(w), c.ticked);
+        EXPECT_EQ(RowBoxesTicked(w), c.ticked);
         EXPECT_EQ(w.drill.checkedRowCount, c.checkedRowCount);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(w.settings.rowSettings(i), c.ticked[i] == '1' ? 1 : 0) << i;
@@ -121,7 +116,7 @@ TEST(ChooseActivity, WordDrillClosesTheNumberRowUntilStop) {
         run.ClickOn("cmdStop(1)");
         run.ClickOn("cmdMenu(2)");
         EXPECT_TRUE(run.Control("chkRow(3)")->isEnabled());
-        EXPECT_EQ(RowBoxes(w), c.ticked) << "Number stays unticked";
+        EXPECT_EQ(RowBoxesTicked(w), c.ticked) << "Number stays unticked";
     }
 }
 

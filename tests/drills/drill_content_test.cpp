@@ -10,6 +10,7 @@
 #include "platform/control.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/message_answerer.h"
+#include "tests/support/row_flags.h"
 #include "tests/support/running_program.h"
 
 namespace {
@@ -94,11 +95,7 @@ class RowOptionBoxes : public testing::Test {
         ASSERT_TRUE(run.Started());
         run.ClickOn("cmdMenu(2)");
     }
-    std::string Ticked() {
-        std::string rows;
-        for (int i = 0; i < 4; ++i) rows += run.w().settings.rowSettings(i) == 1 ? '1' : '0';
-        return rows;
-    }
+    std::string Ticked() { return RowSettingsTicked(run.w().settings); }
     MessageAnswerer answerer;
     RunningProgram run{kHomeRowOnly};
 };

@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <string>
 
-namespace {
+#include "tests/support/little_endian.h"
 
-std::string LittleEndian(std::uint32_t value) {
-    std::string out;
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
+namespace {
 
 std::string Chunk(const std::string& name, std::uint32_t claimed, const std::string& body) {
     return name + LittleEndian(claimed) + body;

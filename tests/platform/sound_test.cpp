@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/sound.h"
+#include "tests/support/little_endian.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -63,12 +64,6 @@ LoadedWav LoadWav(const std::string& bytes) {
     return wav;
 }
 
-std::string LittleEndian(std::uint32_t value, int bytes) {
-    std::string out;
-    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
-}
-
 // A mono 16-bit PCM header whose data chunk claims `claimedBytes`, followed by `samples`.
 std::string WavHeader(std::uint32_t rate, std::uint32_t claimedBytes, int formatTag = 1) {
     return "RIFF" + LittleEndian(36 + claimedBytes, 4) + "WAVEfmt " + LittleEndian(16, 4) +
@@ -85,6 +80,18 @@ class SoundTest : public testing::Test {
         ASSERT_TRUE(WaitFor(platform::AudioReady)) << "the dummy audio device did not open";
     }
     void TearDown() override { SetSoundObserver(nullptr); }
+
+    // Plays `data` waiting: the play lasts the sound's own length, at most half a second more,
+    // and ends once the device has taken every sample.
+    static void ExpectAWaitOfItsOwnLength(const std::string& data) {
+        const double seconds = LoadWav(data).seconds;
+        const auto start = Clock::now();
+        platform::PlaySound(data, 0);
+        const double waited = SecondsSince(start);
+        EXPECT_GE(waited, seconds);
+        EXPECT_LT(waited, seconds + 0.6);
+        EXPECT_FALSE(platform::SoundPlaying()) << "returned before the device took every sample";
+    }
 
     // Plays without waiting and returns once the device has taken its first samples.
     void StartAndSeeItPlay(const std::string& data) {
@@ -170,15 +177,7 @@ TEST_F(SoundTest, ASecondPlayCutsOffTheFirst) {
 TEST_F(SoundTest, AWaitingPlayLastsTheSoundsOwnLength) {
     for (const char* name : {"tada.wav", "ding.wav"}) {
         SCOPED_TRACE(name);
-        const std::string data = ShippedFile(name);
-        const double seconds = LoadWav(data).seconds;
-        const auto start = Clock::now();
-        platform::PlaySound(data, 0);
-        const double waited = SecondsSince(start);
-
-        EXPECT_GE(waited, seconds);
-        EXPECT_LT(waited, seconds + 0.6);
-        EXPECT_FALSE(platform::SoundPlaying()) << "returned before the device took every sample";
+        ExpectAWaitOfItsOwnLength(ShippedFile(name));
     }
 }
 
@@ -307,13 +306,7 @@ TEST_F(SoundTest, AQuietDeviceClosesAndTheNextSoundOpensIt) {
         << "the device stayed open while nothing played";
     EXPECT_TRUE(platform::AudioReady());
 
-    const double seconds = LoadWav(tada_).seconds;
-    const auto start = Clock::now();
-    platform::PlaySound(tada_, 0);
-    const double waited = SecondsSince(start);
-    EXPECT_GE(waited, seconds);
-    EXPECT_LT(waited, seconds + 0.6);
-    EXPECT_FALSE(platform::SoundPlaying()) << "returned before the device took every sample";
+    ExpectAWaitOfItsOwnLength(tada_);
 
     platform::SetAudioStalled(true);
     const auto startedBefore = platform::SoundsStarted();

@@ -20,6 +20,7 @@
 #include "drills/program_chance.h"
 #include "tests/support/controls.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/little_endian.h"
 #include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
@@ -37,10 +38,6 @@ namespace {
 constexpr auto kEventLimit = 5s;
 constexpr std::size_t kEventsShownOnFailure = 25;
 
-void AppendLittleEndian(std::string& bytes, std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // 20 ms of a soft tone, 16-bit mono PCM. Waiting sounds are waited for in real time, which
 // over thousands of events would take many minutes with the shipped fanfare and error sound;
 // the shipped sounds' own path is tested elsewhere.
@@ -49,21 +46,20 @@ std::string ShortWav() {
     constexpr std::uint32_t kSamples = kRate / 50;
     std::string samples;
     for (std::uint32_t i = 0; i < kSamples; ++i) {
-        AppendLittleEndian(samples, (i / 25) % 2 == 0 ? 1000u : static_cast<std::uint16_t>(-1000),
-                           2);
+        samples += LittleEndian((i / 25) % 2 == 0 ? 1000u : static_cast<std::uint16_t>(-1000), 2);
     }
     std::string wav = "RIFF";
-    AppendLittleEndian(wav, 36 + static_cast<std::uint32_t>(samples.size()), 4);
+    wav += LittleEndian(36 + static_cast<std::uint32_t>(samples.size()), 4);
     wav += "WAVEfmt ";
-    AppendLittleEndian(wav, 16, 4);         // format chunk size
-    AppendLittleEndian(wav, 1, 2);          // PCM
-    AppendLittleEndian(wav, 1, 2);          // mono
-    AppendLittleEndian(wav, kRate, 4);      // frames per second
-    AppendLittleEndian(wav, kRate * 2, 4);  // bytes per second
-    AppendLittleEndian(wav, 2, 2);          // bytes per frame
-    AppendLittleEndian(wav, 16, 2);         // bits per sample
+    wav += LittleEndian(16, 4);         // format chunk size
+    wav += LittleEndian(1, 2);          // PCM
+    wav += LittleEndian(1, 2);          // mono
+    wav += LittleEndian(kRate, 4);      // frames per second
+    wav += LittleEndian(kRate * 2, 4);  // bytes per second
+    wav += LittleEndian(2, 2);          // bytes per frame
+    wav += LittleEndian(16, 2);         // bits per sample
     wav += "data";
-    AppendLittleEndian(wav, static_cast<std::uint32_t>(samples.size()), 4);
+    wav += LittleEndian(static_cast<std::uint32_t>(samples.size()), 4);
     return wav + samples;
 }
 
