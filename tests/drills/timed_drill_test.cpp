@@ -1,3 +1,6 @@
+// The Timed Drill in the running program: an attempt ended by Stop or by Enter, its speed,
+// the keys its text box takes and drops, Tab, a fresh attempt after OK; the speed of a finished
+// drill line; and Stop, the way back to the menu from every frame.
 #include "drills/timed_drill.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,27 @@ TEST_F(TimedDrill, EnterEndsTheAttemptLikeStopWithoutBeingCounted) {
     After(30'750);
     TypeEnter(run.Focused());
     ExpectResult("12 words per minute");
+}
+
+// Keys in the text box: taken while the attempt runs, Enter ends it, and once it has ended
+// the box takes no more.
+TEST_F(TimedDrill, EnterEndsTheAttemptAndLaterKeysAreDropped) {
+    QWidget* box = run.Control("txtTime");
+    Type(box, "cat dog");
+    EXPECT_EQ(box->property("text").toString(), "cat dog");
+    EXPECT_TRUE(sounds.played().empty()) << "free typing is not judged";
+
+    TypeEnter(box);
+    EXPECT_TRUE(Seen(run.Control("fraSpeed")));
+    ASSERT_FALSE(sounds.played().empty());
+    EXPECT_EQ(sounds.played().back(), (PlayedSound{"tada", 0}));
+    EXPECT_EQ(run.w().input.typingEnabled, 0);
+
+    const QString ended = box->property("text").toString();
+    EXPECT_TRUE(ended.startsWith("cat dog"));
+    Type(box, "x");
+    TypeEnter(box);
+    EXPECT_EQ(box->property("text").toString(), ended) << "a key was taken after the end";
 }
 
 TEST_F(TimedDrill, OneCharacterInALittleOverASecond) {

@@ -1,3 +1,7 @@
+// What a drill line holds, by the rules alone (drills/drill_lines) with a seeded generator and
+// no window: a Character Drill line's characters and spaces, a Word Drill line's words, the
+// ticked rows they draw from. The line on the screen is drill_screen_test's; typing it,
+// tests/lessons/drill_line_typing_test's.
 #include "drills/drill_lines.h"
 
 #include <gtest/gtest.h>

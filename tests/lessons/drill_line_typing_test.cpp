@@ -1,6 +1,7 @@
 // Character and Word Drill lines typed key by key: the echo cell and the arrow follow each
 // right key, a wrong key moves nothing, and the final Enter closes the line with its speed
-// and the fanfare.
+// and the fanfare. What a line holds: tests/drills/drill_line_rules_test; how it is put on
+// the screen: tests/drills/drill_screen_test.
 #include <QCoreApplication>
 #include <QImage>
 #include <vector>

@@ -1,3 +1,7 @@
+// The drill's screen in the running program (drills/drill_content): the line drawn centred
+// with its echo cell below, the row option boxes and Use Shift, a row lesson's practice target
+// and the OK after its Shift message. What a line holds is drill_line_rules_test's; typing it,
+// tests/lessons/drill_line_typing_test's.
 #include "drills/drill_content.h"
 
 #include <gtest/gtest.h>
