@@ -45,7 +45,9 @@ std::filesystem::path HistoryFolder(const Program& program) {
 
 void LoadMainWindow(Program& program) {
     if (program.main) return;  // loaded once per run
-    program.main = std::make_unique<MainWindow>(program.settings);
+    const KeyboardDescription* keyboard = program.options.keyboard;
+    program.main =
+        std::make_unique<MainWindow>(program.settings, keyboard ? *keyboard : UsKeyboard());
     MainWindow& w = *program.main;
     w.about = program.about.get();
     BindMainWindowEvents(program);

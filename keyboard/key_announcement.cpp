@@ -19,9 +19,11 @@ AnnouncedKeys KeysOf(const KeyTables& t, int code) {
     if (code == key::kSpace) return {key::kSpace};
     AnnouncedKeys marked{static_cast<int16_t>(ButtonOfCode(t, code))};
     if (code > key::kSpace && t.keyPlace.Lookup(code, 1) < 0)
-        marked.leftShift = key::kLeftShiftButton;
+        marked.leftShift =
+            static_cast<int16_t>(WideKeyButton(*t.keyboard, WideKeyRole::kLeftShift));
     if (code > key::kSpace && t.keyPlace.Lookup(code, 2) < 0)
-        marked.rightShift = key::kRightShiftButton;
+        marked.rightShift =
+            static_cast<int16_t>(WideKeyButton(*t.keyboard, WideKeyRole::kRightShift));
     return marked;
 }
 
@@ -43,9 +45,9 @@ std::string Guidance(const MainWindow& w, int code) {
 }  // namespace
 
 void NameKeysForScreenReaders(MainWindow& w) {
-    for (int button = w.cmdKey.first; button <= w.cmdKey.last; ++button) {
-        platform::Button3D& key = *w.cmdKey(button);
-        platform::Describe(key, ButtonWords(w.keys, button, key.caption().toStdString()));
+    for (const KeyButton& button : KeyButtons(*w.keys.keyboard)) {
+        platform::Button3D* key = w.cmdKey(button.index);
+        if (key) platform::Describe(*key, ButtonWords(w.keys, button.index, button.caption));
     }
 }
 

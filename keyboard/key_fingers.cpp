@@ -25,7 +25,7 @@ int FingerOfWideKey(const KeyboardDescription& keyboard, WideKeyRole role) {
 }  // namespace
 
 int ButtonOfCode(const KeyTables& t, int code) {
-    if (code == key::kEnter) return key::kEnterButton;
+    if (code == key::kEnter) return WideKeyButton(*t.keyboard, WideKeyRole::kEnter);
     if (code <= key::kSpace) return 0;
     const int row = std::abs(t.keyPlace.Lookup(code, 1));
     const int place = std::abs(t.keyPlace.Lookup(code, 2));

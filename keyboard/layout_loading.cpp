@@ -22,14 +22,19 @@ bool LoadKeyLayout(MainWindow& w, std::string& problem) {
     std::ifstream in;
     std::string whatIsWrong;
     auto tables = std::make_unique<KeyTables>();
+    tables->keyboard = w.keys.keyboard;
     if (!platform::OpenForReading(path, in, whatIsWrong) ||
         !ReadKeyLayout(in, *tables, whatIsWrong)) {
         problem = "its key layout file \"" + path + "\" " + whatIsWrong;
         return false;
     }
     BuildFixedTables(*tables);
-    SetRowTops(*tables, TopOf(w.cmdKey(76)), TopOf(w.cmdKey(64)), TopOf(w.cmdKey(88)),
-               TopOf(w.cmdKey(52)), TopOf(w.pnlSpace));
+    // The first key of each row: "A", "Q", the left Shift and "1" on the US keyboard.
+    const KeyboardDescription& keyboard = *w.keys.keyboard;
+    SetRowTops(*tables, TopOf(w.cmdKey(KeyButtonAt(keyboard, 3, 1))),
+               TopOf(w.cmdKey(KeyButtonAt(keyboard, 2, 1))),
+               TopOf(w.cmdKey(WideKeyButton(keyboard, WideKeyRole::kLeftShift))),
+               TopOf(w.cmdKey(KeyButtonAt(keyboard, 1, 1))), TopOf(w.pnlSpace));
     w.keys = std::move(*tables);
     return true;
 }

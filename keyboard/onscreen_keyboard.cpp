@@ -9,92 +9,109 @@
 
 namespace {
 
-constexpr double kLitCharacterPoints = 18;
-constexpr double kNormalCharacterPoints = 14;
-constexpr double kLitWidePoints = 16;  // Enter and the Shift keys
-constexpr double kNormalWidePoints = 12;
+// A key's two looks: only the caption's colour and size change, and the space bar's colour.
+struct KeyLook {
+    platform::Colour caption;
+    double characterPoints;
+    double widePoints;  // Enter and the Shift keys
+    platform::Colour spaceBar;
+};
 
-constexpr int kHomeKeys[] = {'a', 's', 'd', 'f', 'j', 'k', 'l', ';'};
+constexpr KeyLook kNormal{platform::colours::kBlack, 14, 12, platform::colours::kLightGrey};
+constexpr KeyLook kLit{platform::colours::kYellow, 18, 16, platform::colours::kYellow};
 
-// One of the 45 characters of the keys or their 45 shifted forms. keyPlace also holds entries
-// for characters the picture has no key for; those must never light anything.
-bool IsPlacedCharacter(const KeyTables& keys, int code) {
-    if (code < 33 || code > 126) return false;
-    if (keys.shiftedChar.Lookup(code) != 0) return true;
-    for (int plain = 33; plain <= 122; ++plain) {
-        if (keys.shiftedChar(plain) == code) return true;
+const KeyboardDescription& Keyboard(const MainWindow& w) {
+    return *w.keys.keyboard;
+}
+
+void ShowCharacterButton(MainWindow& w, int index, const KeyLook& look) {
+    if (auto* key = w.cmdKey(index)) key->SetCaptionLook(look.caption, look.characterPoints);
+}
+
+void ShowWideKey(MainWindow& w, WideKeyRole role, const KeyLook& look) {
+    if (auto* key = w.cmdKey(WideKeyButton(Keyboard(w), role)))
+        key->SetCaptionLook(look.caption, look.widePoints);
+}
+
+// keyPlace also holds entries for characters the keyboard has no key for; those must never
+// light anything.
+void ShowKey(MainWindow& w, int code, const KeyLook& look) {
+    if (KindOf(Keyboard(w), code) == CharacterKind::kNone) return;
+    const int row = w.keys.keyPlace(code, 1);
+    const int place = w.keys.keyPlace(code, 2);
+    ShowCharacterButton(w, w.keys.keyButton(std::abs(row), std::abs(place)), look);
+    if (row < 0) ShowWideKey(w, WideKeyRole::kLeftShift, look);
+    if (place < 0) ShowWideKey(w, WideKeyRole::kRightShift, look);
+}
+
+void ShowSpace(MainWindow& w, const KeyLook& look) {
+    if (w.pnlSpace) w.pnlSpace->SetBackColour(look.spaceBar);
+}
+
+void ShowHomeKeys(MainWindow& w, const KeyLook& look) {
+    for (const int code : HomeKeys(Keyboard(w))) ShowKey(w, code, look);
+}
+
+void ShowKeyToType(MainWindow& w, int code, const KeyLook& look) {
+    if (code == key::kSpace) {
+        ShowSpace(w, look);
+    } else if (code == key::kEnter) {
+        ShowWideKey(w, WideKeyRole::kEnter, look);
+    } else {
+        ShowKey(w, code, look);
     }
-    return false;
-}
-
-void SetKeyLook(MainWindow& w, int index, double points, platform::Colour colour) {
-    if (auto* key = w.cmdKey(index)) key->SetCaptionLook(colour, points);
-}
-
-void SetWideKeyLook(MainWindow& w, int index, platform::Colour colour, double points) {
-    if (auto* key = w.cmdKey(index)) key->SetCaptionLook(colour, points);
 }
 
 }  // namespace
 
 void HighlightKey(MainWindow& w, int code) {
-    if (!IsPlacedCharacter(w.keys, code)) return;
-    const int row = w.keys.keyPlace(code, 1);
-    const int place = w.keys.keyPlace(code, 2);
-    SetKeyLook(w, w.keys.keyButton(std::abs(row), std::abs(place)), kLitCharacterPoints,
-               platform::colours::kYellow);
-    if (row < 0) HighlightLeftShift(w);
-    if (place < 0) HighlightRightShift(w);
+    ShowKey(w, code, kLit);
 }
-
 void UnhighlightKey(MainWindow& w, int code) {
-    if (!IsPlacedCharacter(w.keys, code)) return;
-    const int row = w.keys.keyPlace(code, 1);
-    const int place = w.keys.keyPlace(code, 2);
-    SetKeyLook(w, w.keys.keyButton(std::abs(row), std::abs(place)), kNormalCharacterPoints,
-               platform::colours::kBlack);
-    if (row < 0) UnhighlightLeftShift(w);
-    if (place < 0) UnhighlightRightShift(w);
+    ShowKey(w, code, kNormal);
 }
-
 void HighlightEnter(MainWindow& w) {
-    SetWideKeyLook(w, key::kEnterButton, platform::colours::kYellow, kLitWidePoints);
+    ShowWideKey(w, WideKeyRole::kEnter, kLit);
 }
 void UnhighlightEnter(MainWindow& w) {
-    SetWideKeyLook(w, key::kEnterButton, platform::colours::kBlack, kNormalWidePoints);
+    ShowWideKey(w, WideKeyRole::kEnter, kNormal);
 }
 void HighlightLeftShift(MainWindow& w) {
-    SetWideKeyLook(w, key::kLeftShiftButton, platform::colours::kYellow, kLitWidePoints);
+    ShowWideKey(w, WideKeyRole::kLeftShift, kLit);
 }
 void UnhighlightLeftShift(MainWindow& w) {
-    SetWideKeyLook(w, key::kLeftShiftButton, platform::colours::kBlack, kNormalWidePoints);
+    ShowWideKey(w, WideKeyRole::kLeftShift, kNormal);
 }
 void HighlightRightShift(MainWindow& w) {
-    SetWideKeyLook(w, key::kRightShiftButton, platform::colours::kYellow, kLitWidePoints);
+    ShowWideKey(w, WideKeyRole::kRightShift, kLit);
 }
 void UnhighlightRightShift(MainWindow& w) {
-    SetWideKeyLook(w, key::kRightShiftButton, platform::colours::kBlack, kNormalWidePoints);
+    ShowWideKey(w, WideKeyRole::kRightShift, kNormal);
 }
-
 void HighlightSpace(MainWindow& w) {
-    if (w.pnlSpace) w.pnlSpace->SetBackColour(platform::colours::kYellow);
+    ShowSpace(w, kLit);
 }
 void UnhighlightSpace(MainWindow& w) {
-    if (w.pnlSpace) w.pnlSpace->SetBackColour(platform::colours::kLightGrey);
+    ShowSpace(w, kNormal);
 }
-
 void HighlightHomeKeys(MainWindow& w) {
-    for (int code : kHomeKeys) HighlightKey(w, code);
+    ShowHomeKeys(w, kLit);
 }
 void UnhighlightHomeKeys(MainWindow& w) {
-    for (int code : kHomeKeys) UnhighlightKey(w, code);
+    ShowHomeKeys(w, kNormal);
+}
+void HighlightKeyToType(MainWindow& w, int code) {
+    AnnounceKeyToType(w, code);
+    ShowKeyToType(w, code, kLit);
+}
+void UnhighlightKeyToType(MainWindow& w, int code) {
+    ShowKeyToType(w, code, kNormal);
 }
 
 void ResetKeyboard(MainWindow& w) {
     ForgetKeyToType(w);
-    // Passes over Enter and the left Shift too; the steps below bring them back to their size.
-    for (int index = 52; index <= 98; ++index) {
-        SetKeyLook(w, index, kNormalCharacterPoints, platform::colours::kBlack);
+    for (const KeyButton& key : KeyButtons(Keyboard(w))) {
+        if (key.character) ShowCharacterButton(w, key.index, kNormal);
     }
     UnhighlightSpace(w);
     UnhighlightEnter(w);
@@ -132,26 +149,5 @@ void OnScreenKeyClicked(MainWindow& w, int) {
         platform::Focus(*w.txtTime);
     } else if (w.picDisplay) {
         platform::Focus(*w.picDisplay);
-    }
-}
-
-void HighlightKeyToType(MainWindow& w, int code) {
-    AnnounceKeyToType(w, code);
-    if (code == key::kSpace) {
-        HighlightSpace(w);
-    } else if (code == key::kEnter) {
-        HighlightEnter(w);
-    } else {
-        HighlightKey(w, code);
-    }
-}
-
-void UnhighlightKeyToType(MainWindow& w, int code) {
-    if (code == key::kSpace) {
-        UnhighlightSpace(w);
-    } else if (code == key::kEnter) {
-        UnhighlightEnter(w);
-    } else {
-        UnhighlightKey(w, code);
     }
 }

@@ -1,13 +1,14 @@
 // The on-screen keyboard shows the child where to press: it lights the key of a character
 // together with the Shift key that character needs, and Enter, each Shift, the space bar and
-// the eight home keys; it returns them to normal; it places the row arrow and the lesson page
-// buttons; and it answers a mouse click on a key, which is not a way to type. The looks of
-// the buttons are the only highlight state: there is no counting of requests.
+// the home keys; it returns them to normal; it places the row arrow and the lesson page
+// buttons; and it answers a mouse click on a key, which is not a way to type. Which button is
+// which key comes from the keyboard taught (keys.keyboard). The looks of the buttons are the
+// only highlight state: there is no counting of requests.
 #pragma once
 
 #include "app/state/main_window.h"
 
-// Character keys: the 45 keys' characters and their 45 shifted forms (others are ignored).
+// Character keys: each key's unshifted and shifted character (others are ignored).
 void HighlightKey(MainWindow& w, int code);
 void UnhighlightKey(MainWindow& w, int code);
 void HighlightEnter(MainWindow& w);

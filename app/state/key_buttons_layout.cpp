@@ -1,6 +1,7 @@
-// The on-screen keyboard inside picKeys: the 48 key buttons cmdKey(52) to cmdKey(99), the
-// space bar and the row arrow. Keys take no focus, so a click on one never moves the typing
-// focus away from the display.
+// The on-screen keyboard inside picKeys: a key button for every key of the keyboard taught
+// (cmdKey(52) to cmdKey(99) on the US keyboard), the space bar and the row arrow, placed and
+// captioned as the keyboard's description says. Keys take no focus, so a click on one never
+// moves the typing focus away from the display.
 #include <string>
 
 #include "app/state/layout_builder.h"
@@ -8,67 +9,27 @@
 
 namespace {
 
-// Keys of a row start 600 twips apart and overlap their neighbour by 15.
-constexpr int kKeyPitch = 600;
-constexpr int kKeyHeight = 615;
-constexpr int kCharacterKeyWidth = 615;
-
-struct CharacterRow {
-    int firstIndex;
-    const char* captions;  // one key per character, in index order
-    int top;
-    int firstLeft;
-};
-
-constexpr CharacterRow kCharacterRows[] = {
-    {52, "1234567890-=", 120, 960},
-    {64, "QWERTYUIOP[]", 720, 1200},
-    {76, "ASDFGHJKL;'", 1320, 1560},
-    {89, "ZXCVBNM,./", 1920, 1800},
-};
-
-struct WordKey {
-    int index;
-    const char* caption;
-    int left;
-    int top;
-    int width;
-};
-
-constexpr WordKey kWordKeys[] = {
-    {87, "Enter", 8160, 1320, 1215},
-    {88, "Shift", 720, 1920, 1095},
-    {99, "Shift", 7800, 1920, 1095},
-};
-
-void AddKey(MainWindow& w, int index, const std::string& caption, const platform::FontSpec& font,
-            const platform::TwipRect& place) {
-    const platform::Button3DLook look{caption, 4, font, ""};
-    auto* key = layout::MakeMember(*w.picKeys, w.cmdKey, "cmdKey", index, look, place);
+void AddKey(MainWindow& w, const KeyButton& button) {
+    const platform::FontSpec& font =
+        button.character ? layout::fonts::kKeyCharacter : layout::fonts::kKeyWord;
+    const platform::Button3DLook look{button.caption, 4, font, ""};
+    auto* key =
+        layout::MakeMember(*w.picKeys, w.cmdKey, "cmdKey", button.index, look, button.place);
     key->setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace
 
 void BuildKeyboard(MainWindow& w) {
-    for (const CharacterRow& row : kCharacterRows) {
-        const std::string captions = row.captions;
-        for (int k = 0; k < static_cast<int>(captions.size()); ++k) {
-            AddKey(w, row.firstIndex + k, captions.substr(k, 1), layout::fonts::kKeyCharacter,
-                   {row.firstLeft + kKeyPitch * k, row.top, kCharacterKeyWidth, kKeyHeight});
-        }
-    }
-    for (const WordKey& key : kWordKeys) {
-        AddKey(w, key.index, key.caption, layout::fonts::kKeyWord,
-               {key.left, key.top, key.width, kKeyHeight});
-    }
+    const KeyboardDescription& keyboard = *w.keys.keyboard;
+    for (const KeyButton& button : KeyButtons(keyboard)) AddKey(w, button);
     const platform::PanelLook spaceBar{"",
                                        platform::colours::kLightGrey,
                                        platform::colours::kBlack,
                                        platform::FontSpec{},
                                        platform::PanelText::kCentred,
                                        2};
-    w.pnlSpace = layout::Make(*w.picKeys, "pnlSpace", spaceBar, {2760, 2520, 4215, kKeyHeight});
+    w.pnlSpace = layout::Make(*w.picKeys, "pnlSpace", spaceBar, keyboard.spaceBar);
     w.pnlSpace->setFocusPolicy(Qt::NoFocus);
     w.imgArrow =
         layout::Make(*w.picKeys, "imgArrow", layout::ImageLook{layout::pictures::kRowArrow},

@@ -69,7 +69,8 @@ void StackMainWindow(MainWindow& w) {
     platform::StackFrontToBack({w.chkRow(0), w.chkRow(1), w.chkRow(2), w.chkRow(3), w.Line1,
                                 w.chkUC, w.cmdHelp(1), w.cmdStop(1)});
     std::vector<QWidget*> keyboard;
-    for (int i = w.cmdKey.first; i <= w.cmdKey.last; ++i) keyboard.push_back(w.cmdKey(i));
+    for (const KeyButton& key : KeyButtons(*w.keys.keyboard))
+        keyboard.push_back(w.cmdKey(key.index));
     keyboard.push_back(w.pnlSpace);
     keyboard.push_back(w.imgArrow);
     platform::StackFrontToBack(keyboard);
@@ -77,8 +78,9 @@ void StackMainWindow(MainWindow& w) {
 
 }  // namespace
 
-MainWindow::MainWindow(ProgramSettings& programSettings)
+MainWindow::MainWindow(ProgramSettings& programSettings, const KeyboardDescription& keyboard)
     : frmType(MakeMainFrame()), settings(programSettings) {
+    keys.keyboard = &keyboard;
     BuildWindowControls(*this);
     BuildKeyboard(*this);
     SetMainTabOrder(*this);

@@ -113,7 +113,8 @@ struct StartupState {
 };
 
 struct MainWindow {
-    explicit MainWindow(ProgramSettings& settings);
+    // The on-screen keyboard is built for `keyboard`, which keys.keyboard then names.
+    explicit MainWindow(ProgramSettings& settings, const KeyboardDescription& keyboard);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -162,7 +163,8 @@ struct MainWindow {
     platform::Shape* shpChar = nullptr;
 
     // picKeys: the on-screen keyboard.
-    platform::Group<platform::Button3D, 52, 99> cmdKey;
+    // cmdKey(52) to cmdKey(99) on the US keyboard; a keyboard with more keys numbers on.
+    platform::Group<platform::Button3D, kFirstKeyButton, kLastKeyButton> cmdKey;
     platform::Panel3D* pnlSpace = nullptr;
     platform::Image* imgArrow = nullptr;
 

@@ -4,7 +4,9 @@
 #include <QVariant>
 #include <string>
 
+#include "keyboard/keyboard_description.h"
 #include "tests/support/controls.h"
+#include "tests/support/harness_problem.h"
 
 namespace {
 
@@ -31,8 +33,14 @@ bool KeyLitOn(QWidget* window, int index) {
 
 std::set<int> LitKeysOn(QWidget* window) {
     std::set<int> lit;
-    for (int index = 52; index <= 99; ++index) {
-        if (KeyLitOn(window, index)) lit.insert(index);
+    if (window == nullptr) {
+        ReportHarnessProblem("no window to look for the key buttons in");
+        return lit;
+    }
+    // Every key button the window has: a keyboard with more keys numbers on past cmdKey(99).
+    for (int index = kFirstKeyButton; index <= kLastKeyButton; ++index) {
+        const QString name = QString("cmdKey(%1)").arg(index);
+        if (Yellow(window->findChild<QWidget*>(name), "captionColor")) lit.insert(index);
     }
     return lit;
 }
