@@ -9,6 +9,8 @@
 
 #include "progress/history_clock.h"
 #include "progress/history_schema.h"
+#include "progress/history_summaries.h"
+#include "progress/sql_statement.h"
 
 namespace progress {
 
@@ -22,34 +24,6 @@ bool IsDamage(int rc) {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
-
-// A statement run with bound integers and texts; finalized on every path.
-class Statement {
-  public:
-    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-    ~Statement() { sqlite3_finalize(s_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    int rc() const { return rc_; }
-    sqlite3_stmt* get() const { return s_; }
-    void Bind(int index, std::int64_t value) { sqlite3_bind_int64(s_, index, value); }
-    void Bind(int index, const std::string& text) {
-        sqlite3_bind_text(s_, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    void BindNull(int index) { sqlite3_bind_null(s_, index); }
-    // Runs a statement that returns no rows, ready to be bound again.
-    int Run() {
-        if (rc_ != SQLITE_OK) return rc_;
-        const int rc = sqlite3_step(s_);
-        sqlite3_reset(s_);
-        return rc == SQLITE_DONE ? SQLITE_OK : rc;
-    }
-
-  private:
-    sqlite3_stmt* s_ = nullptr;
-    int rc_ = SQLITE_OK;
-};
 
 std::string RowsText(const FinishedResult& result) {
     std::string rows;
@@ -122,15 +96,18 @@ int WriteAll(sqlite3* db, const HeldHistory& held) {
     rc = WriteResults(db, held.results);
     if (rc == SQLITE_OK) rc = WriteWrongKeys(db, held.wrongKeys);
     if (rc == SQLITE_OK) rc = WriteTallies(db, held.tallies);
+    if (rc == SQLITE_OK) rc = WriteSummaries(db, held);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
 int ReadResults(sqlite3* db, HistoryContents& contents) {
+    // The last ones written, found by the row id without reading the rest.
     Statement select(db,
-                     "SELECT at_ms, activity, speed, right_presses, wrong_presses FROM results"
-                     " ORDER BY at_ms, id");
+                     "SELECT at_ms, activity, speed, right_presses, wrong_presses FROM"
+                     " (SELECT * FROM results ORDER BY id DESC LIMIT ?) ORDER BY at_ms, id");
+    select.Bind(1, static_cast<std::int64_t>(kRecentResults));
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -147,11 +124,35 @@ int ReadResults(sqlite3* db, HistoryContents& contents) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+int ReadDays(sqlite3* db, HistoryContents& contents) {
+    Statement select(db,
+                     "SELECT day, activity, results, speed_sum, best_speed, best_at_ms,"
+                     " latest_speed, latest_at_ms, right_presses, wrong_presses FROM day_results"
+                     " ORDER BY day, activity");
+    if (select.rc() != SQLITE_OK) return select.rc();
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        sqlite3_stmt* s = select.get();
+        DayOfResults day;
+        day.day = sqlite3_column_int(s, 0);
+        day.mode = static_cast<int16_t>(sqlite3_column_int(s, 1));
+        day.results = sqlite3_column_int(s, 2);
+        day.speedSum = sqlite3_column_int64(s, 3);
+        day.bestSpeed = sqlite3_column_int(s, 4);
+        day.bestAtMs = sqlite3_column_int64(s, 5);
+        day.latestSpeed = sqlite3_column_int(s, 6);
+        day.latestAtMs = sqlite3_column_int64(s, 7);
+        day.rightPresses = sqlite3_column_int64(s, 8);
+        day.wrongPresses = sqlite3_column_int64(s, 9);
+        if (day.results > 0) contents.days.push_back(day);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
 int ReadKeys(sqlite3* db, HistoryContents& contents) {
-    Statement select(
-        db,
-        "SELECT expected, sum(presses), sum(wrong), sum(timed), sum(timed_ms) FROM key_presses"
-        " GROUP BY expected");
+    Statement select(db,
+                     "SELECT expected, sum(presses), sum(wrong), sum(timed), sum(timed_ms)"
+                     " FROM key_totals GROUP BY expected");
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -165,8 +166,8 @@ int ReadKeys(sqlite3* db, HistoryContents& contents) {
 }
 
 int ReadTypedInstead(sqlite3* db, HistoryContents& contents) {
-    Statement select(db,
-                     "SELECT expected, typed, count(*) FROM wrong_keys GROUP BY expected, typed");
+    Statement select(
+        db, "SELECT expected, typed, sum(times) FROM wrong_key_totals GROUP BY expected, typed");
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -183,6 +184,7 @@ int ReadAll(sqlite3* db, HistoryContents& contents) {
     if (rc != SQLITE_OK) return rc;
     HistoryContents read;
     rc = ReadResults(db, read);
+    if (rc == SQLITE_OK) rc = ReadDays(db, read);
     if (rc == SQLITE_OK) rc = ReadKeys(db, read);
     if (rc == SQLITE_OK) rc = ReadTypedInstead(db, read);
     sqlite3_exec(db, rc == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);

@@ -16,7 +16,7 @@ struct sqlite3;
 
 namespace progress {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 enum class HistoryOutcome { kDone, kLocked, kFull, kCannotWrite, kNewer };
 

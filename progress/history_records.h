@@ -62,11 +62,37 @@ struct StoredResult {
     int rightPresses = 0;
     int wrongPresses = 0;
 };
+// One day's results of one activity, as the history's summary keeps them.
+struct DayOfResults {
+    int day = 0;  // local day number, days since 1970-01-01
+    int16_t mode = 0;
+    int results = 0;
+    long long speedSum = 0;
+    int bestSpeed = 0;  // the day's fastest result, the first if several
+    std::int64_t bestAtMs = 0;
+    int latestSpeed = 0;  // the day's last result
+    std::int64_t latestAtMs = 0;
+    long long rightPresses = 0;  // of the day's judged results
+    long long wrongPresses = 0;
+    friend bool operator==(const DayOfResults&, const DayOfResults&) = default;
+};
+
+// The results the history hands back one by one: the latest written, so a report over years
+// reads the same few rows; the days hold the rest.
+inline constexpr int kRecentResults = 500;
+
 struct HistoryContents {
-    std::vector<StoredResult> results;                // oldest first
-    std::map<int, KeyTally> keys;                     // by expected code
+    std::vector<StoredResult> results;  // the latest, at most kRecentResults, oldest first
+    std::vector<DayOfResults> days;     // every day with a result, by day and mode
+    std::map<int, KeyTally> keys;       // by expected code
     std::map<std::pair<int, int>, int> typedInstead;  // (expected, typed) -> times
 };
 
 // Adds what is held to what was read, so the report shows results not yet written too.
 void AddHeld(const HeldHistory& held, HistoryContents& contents);
+
+// Counts one result into its day's summary in `days` (kept in order by day and mode).
+void AddToDays(const StoredResult& result, std::vector<DayOfResults>& days);
+// The days of contents that hold results only (as a test or a tool may build them): worked
+// out from those results. Otherwise the days as read.
+std::vector<DayOfResults> DaysOf(const HistoryContents& contents);

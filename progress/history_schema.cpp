@@ -50,7 +50,69 @@ ALTER TABLE key_presses ADD COLUMN timed INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE key_presses ADD COLUMN timed_ms INTEGER NOT NULL DEFAULT 0;
 )sql";
 
-const char* const kSteps[] = {kVersion1, kVersion2, kVersion3};
+// Summaries kept up to date by each write, so the report reads a row a day and a row a key
+// however many years the history holds. They start from the rows an older file already has.
+const char* const kVersion4 = R"sql(
+CREATE TABLE day_results(
+    day INTEGER NOT NULL,
+    activity INTEGER NOT NULL,
+    results INTEGER NOT NULL,
+    speed_sum INTEGER NOT NULL,
+    best_speed INTEGER NOT NULL,
+    best_at_ms INTEGER NOT NULL,
+    latest_speed INTEGER NOT NULL,
+    latest_at_ms INTEGER NOT NULL,
+    right_presses INTEGER NOT NULL,
+    wrong_presses INTEGER NOT NULL,
+    PRIMARY KEY(day, activity)) WITHOUT ROWID;
+CREATE TABLE day_wrong_keys(
+    day INTEGER NOT NULL,
+    activity INTEGER NOT NULL,
+    expected INTEGER NOT NULL,
+    typed INTEGER NOT NULL,
+    times INTEGER NOT NULL,
+    PRIMARY KEY(day, activity, expected, typed)) WITHOUT ROWID;
+CREATE TABLE key_totals(
+    activity INTEGER NOT NULL,
+    expected INTEGER NOT NULL,
+    presses INTEGER NOT NULL,
+    wrong INTEGER NOT NULL,
+    timed INTEGER NOT NULL,
+    timed_ms INTEGER NOT NULL,
+    PRIMARY KEY(activity, expected)) WITHOUT ROWID;
+CREATE TABLE wrong_key_totals(
+    activity INTEGER NOT NULL,
+    expected INTEGER NOT NULL,
+    typed INTEGER NOT NULL,
+    times INTEGER NOT NULL,
+    PRIMARY KEY(activity, expected, typed)) WITHOUT ROWID;
+WITH dated AS (
+    SELECT CAST(julianday(date(at_ms / 1000, 'unixepoch', 'localtime')) - 2440587.5 AS INTEGER)
+               AS day, activity, speed, at_ms, coalesce(right_presses, 0) AS r,
+           coalesce(wrong_presses, 0) AS w,
+           row_number() OVER (PARTITION BY activity, date(at_ms / 1000, 'unixepoch', 'localtime')
+                              ORDER BY speed DESC, at_ms, id) AS fastest,
+           row_number() OVER (PARTITION BY activity, date(at_ms / 1000, 'unixepoch', 'localtime')
+                              ORDER BY at_ms DESC, id DESC) AS last
+    FROM results)
+INSERT INTO day_results
+    SELECT day, activity, count(*), sum(speed),
+           max(CASE WHEN fastest = 1 THEN speed END), max(CASE WHEN fastest = 1 THEN at_ms END),
+           max(CASE WHEN last = 1 THEN speed END), max(CASE WHEN last = 1 THEN at_ms END),
+           sum(r), sum(w)
+    FROM dated GROUP BY day, activity;
+INSERT INTO day_wrong_keys
+    SELECT CAST(julianday(date(at_ms / 1000, 'unixepoch', 'localtime')) - 2440587.5 AS INTEGER),
+           activity, expected, typed, count(*)
+    FROM wrong_keys GROUP BY 1, 2, 3, 4;
+INSERT INTO key_totals
+    SELECT activity, expected, sum(presses), sum(wrong), sum(timed), sum(timed_ms)
+    FROM key_presses GROUP BY 1, 2;
+INSERT INTO wrong_key_totals
+    SELECT activity, expected, typed, count(*) FROM wrong_keys GROUP BY 1, 2, 3;
+)sql";
+
+const char* const kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
 static_assert(sizeof kSteps / sizeof kSteps[0] == kSchemaVersion);
 
 // Fails unless every column the program reads and writes is there.
@@ -58,7 +120,12 @@ const char* const kShapeCheck =
     "SELECT at_ms, activity, rows, use_shift, characters, elapsed_ms, speed, right_presses,"
     " wrong_presses FROM results LIMIT 0;"
     "SELECT at_ms, activity, expected, typed FROM wrong_keys LIMIT 0;"
-    "SELECT day, activity, expected, presses, wrong, timed, timed_ms FROM key_presses LIMIT 0;";
+    "SELECT day, activity, expected, presses, wrong, timed, timed_ms FROM key_presses LIMIT 0;"
+    "SELECT day, activity, results, speed_sum, best_speed, best_at_ms, latest_speed,"
+    " latest_at_ms, right_presses, wrong_presses FROM day_results LIMIT 0;"
+    "SELECT day, activity, expected, typed, times FROM day_wrong_keys LIMIT 0;"
+    "SELECT activity, expected, presses, wrong, timed, timed_ms FROM key_totals LIMIT 0;"
+    "SELECT activity, expected, typed, times FROM wrong_key_totals LIMIT 0;";
 
 int ReadInt(sqlite3* db, const char* sql, int& value) {
     sqlite3_stmt* statement = nullptr;
@@ -109,6 +176,7 @@ int PrepareSchema(sqlite3* db) {
     }
     if (version < kSchemaVersion) {
         rc = Upgrade(db);
+        if (rc == SQLITE_ERROR) return SQLITE_NOTADB;  // its tables are not the ones we made
         if (rc != SQLITE_OK) return rc;
     }
     rc = sqlite3_exec(db, kShapeCheck, nullptr, nullptr, nullptr);

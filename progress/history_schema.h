@@ -7,6 +7,10 @@
 //      colour can be wrong presses per press; an index on wrong_keys for "typed instead"
 //   3: key_presses' timed and timed_ms (right presses with a time, and their sum), so the
 //      Trouble Keys drill knows a key's mean time to a right press
+//   4: day_results (each day's results per activity: count, speed sum, fastest, last, presses
+//      judged), day_wrong_keys (each day's wrong keys per expected and typed key), key_totals
+//      and wrong_key_totals (the same for all days): summaries each write keeps up to date, so
+//      reading the report costs the same after ten years as after one
 #pragma once
 
 struct sqlite3;

@@ -16,34 +16,25 @@ namespace {
 
 constexpr int kKeysToPractise = 3;
 
-struct DaySum {
-    double total = 0;
-    int count = 0;
-};
-
-SpeedSeries SeriesOf(const HistoryContents& contents, const ActivityRow& row) {
+SpeedSeries SeriesOf(const std::vector<DayOfResults>& days, const ActivityRow& row) {
     const int16_t mode = row.mode;
     SpeedSeries series;
     series.mode = mode;
     series.name = row.seriesName;
-    std::map<int, DaySum> days;
     long long right = 0;
     long long judged = 0;
-    for (const StoredResult& result : contents.results) {
-        if (result.mode != mode) continue;
-        const SpeedPoint point{LocalDayNumber(result.atMs), static_cast<double>(result.speed)};
-        DaySum& sum = days[point.day];
-        sum.total += result.speed;
-        ++sum.count;
-        if (series.results == 0 || point.speed > series.best.speed) series.best = point;
-        series.latest = point;
-        ++series.results;
-        if (result.judged) {
-            right += result.rightPresses;
-            judged += result.rightPresses + result.wrongPresses;
+    for (const DayOfResults& day : days) {
+        if (day.mode != mode || day.results <= 0) continue;
+        series.points.push_back(
+            {day.day, static_cast<double>(day.speedSum) / static_cast<double>(day.results)});
+        if (series.results == 0 || day.bestSpeed > series.best.speed) {
+            series.best = {day.day, static_cast<double>(day.bestSpeed)};
         }
+        series.latest = {day.day, static_cast<double>(day.latestSpeed)};
+        series.results += day.results;
+        right += day.rightPresses;
+        judged += day.rightPresses + day.wrongPresses;
     }
-    for (const auto& [day, sum] : days) series.points.push_back({day, sum.total / sum.count});
     if (judged > 0) series.accuracy = static_cast<double>(right) / static_cast<double>(judged);
     return series;
 }
@@ -211,9 +202,10 @@ std::string PractiseSentence(const std::vector<KeyTrouble>& practise, bool anyRe
 
 ProgressReport BuildReport(const HistoryContents& contents, const KeyTables& keys) {
     ProgressReport report;
+    const std::vector<DayOfResults> days = DaysOf(contents);
     for (const ActivityRow& row : ActivityRows()) {
         if (row.seriesName == nullptr) continue;
-        SpeedSeries series = SeriesOf(contents, row);
+        SpeedSeries series = SeriesOf(days, row);
         if (row.seriesWhenEmpty || series.results > 0) report.series.push_back(std::move(series));
     }
     bool any = false;
@@ -232,8 +224,8 @@ ProgressReport BuildReport(const HistoryContents& contents, const KeyTables& key
     if (report.practise.size() > kKeysToPractise) report.practise.resize(kKeysToPractise);
     const bool anyWrong = std::any_of(report.keys.begin(), report.keys.end(),
                                       [](const KeyTrouble& key) { return key.wrong > 0; });
-    report.sentence = PractiseSentence(report.practise,
-                                       !contents.results.empty() || !report.keys.empty(), anyWrong);
+    report.sentence =
+        PractiseSentence(report.practise, !days.empty() || !report.keys.empty(), anyWrong);
     return report;
 }
 
