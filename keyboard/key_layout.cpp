@@ -12,7 +12,7 @@ const char* const kRowWords[] = {"", "home", "top", "bottom", "number"};
 
 std::string Shown(int code) {
     if (code == '"') return "the double quote";
-    return "\"" + std::string(1, static_cast<char>(code)) + "\"";
+    return {'"', static_cast<char>(code), '"'};
 }
 
 // Every failure is a phrase that follows the file's name.

@@ -51,7 +51,7 @@ bool CheckFingerKeyCodes(const KeyTables& t, std::string& problem) {
 
 std::string Shown(unsigned char c) {
     if (c == '"') return "the double quote";
-    if (c > 32 && c < 127) return "\"" + std::string(1, static_cast<char>(c)) + "\"";
+    if (c > 32 && c < 127) return {'"', static_cast<char>(c), '"'};
     return "the character code " + std::to_string(c);
 }
 

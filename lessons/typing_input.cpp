@@ -38,7 +38,7 @@ std::string EchoOf(int code) {
 
 void EchoKeyStepPress(MainWindow& w) {
     const int typed = w.finger.keys.fingerKeyCodes(w.input.fingerKeyIndex);
-    w.picDisplay->PrintPiece(" " + EchoOf(typed));
+    w.picDisplay->PrintPiece(' ' + EchoOf(typed));
     w.picDisplay->Refresh();
     ++w.input.pressCount;
 }

@@ -323,7 +323,7 @@ HistoryProblem HistoryDatabase::Attempt(bool create, const std::function<int(sql
 }
 
 HistoryProblem HistoryDatabase::Problem(int rc) {
-    const std::string name = "\"" + file_.string() + "\"";
+    const std::string name = '"' + file_.string() + '"';
     const std::string detail =
         rc == kNewerSchema ? "" : std::string(" (") + sqlite3_errstr(rc) + ")";
     if (IsDamage(rc)) {

@@ -96,7 +96,7 @@ HistoryContents HistoryKeeper::Contents(std::string& problem) {
     problem = notice_;
     const std::string& now = read.outcome != HistoryOutcome::kDone ? read.message : lastProblem_;
     if (!now.empty()) problem += (problem.empty() ? "" : " ") + now;
-    if (!held_.Empty() && !lastProblem_.empty()) problem += " " + HeldSummary();
+    if (!held_.Empty() && !lastProblem_.empty()) problem += ' ' + HeldSummary();
     return contents;
 }
 

@@ -128,7 +128,7 @@ bool MoreTrouble(const KeyTrouble& a, const KeyTrouble& b) {
 }
 
 std::string Quoted(int code) {
-    return "\"" + KeyWords(code) + "\"";
+    return '"' + KeyWords(code) + '"';
 }
 
 std::string ListOf(const std::vector<std::string>& items) {

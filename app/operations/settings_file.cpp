@@ -34,7 +34,7 @@ std::string WritePath(const ProgramSettings& settings) {
 
 // Each file's advice is the one that mends it for whoever can.
 std::string StartFailure(const SettingsSource& source, const std::string& whatIsWrong) {
-    const std::string named = "\"" + source.file.string() + "\" " + whatIsWrong;
+    const std::string named = '"' + source.file.string() + "\" " + whatIsWrong;
     switch (source.origin) {
         case SettingsOrigin::User:
             return "Plinkety cannot start, because your settings file " + named +

@@ -61,7 +61,7 @@ struct InstalledRun : testing::Test {
     void ExpectOneMessage(const fs::path& file, const std::string& advice) {
         ASSERT_EQ(answerer.seen().size(), 1u);
         const std::string& text = answerer.seen()[0].text;
-        EXPECT_NE(text.find("\"" + file.string() + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find('"' + file.string() + '"'), std::string::npos) << text;
         EXPECT_NE(text.find(advice), std::string::npos) << text;
     }
 
@@ -158,7 +158,7 @@ TEST(InstalledStart, AFileThatStopsItIsNamedWithItsAdvice) {
         EXPECT_EQ(StartProgram(fresh.Bin()), nullptr);
         ASSERT_EQ(messages.seen().size(), 1u);
         const std::string& text = messages.seen()[0].text;
-        EXPECT_NE(text.find("\"" + c.file(fresh).string() + "\""), std::string::npos) << text;
+        EXPECT_NE(text.find('"' + c.file(fresh).string() + '"'), std::string::npos) << text;
         EXPECT_NE(text.find(c.advice), std::string::npos) << text;
     }
 }

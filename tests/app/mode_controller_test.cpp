@@ -155,7 +155,7 @@ TEST(BeginActivity, OkAfterAFinishedLineHidesTheSpeedAndBuildsTheNextLine) {
     run.ClickOn("cmdOK");
     EXPECT_FALSE(Seen(run.Control("fraSpeed")));
     EXPECT_FALSE(Seen(run.Control("cmdOK")));
-    EXPECT_EQ(Printed(run.Control("picDisplay")).toStdString(), "\n" + DrillLineText(w) + "\n");
+    EXPECT_EQ(Printed(run.Control("picDisplay")).toStdString(), '\n' + DrillLineText(w) + '\n');
     EXPECT_EQ(w.input.typingEnabled, 1);
 }
 

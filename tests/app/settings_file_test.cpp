@@ -175,7 +175,7 @@ TEST(SaveSettings, AFailedWriteKeepsTheOldFileAndSaysSo) {
         const bool saved = SaveSettings(settings, problem);
         if (c.readOnlyFolder) fs::permissions(folder, fs::perms::owner_all);
         EXPECT_FALSE(saved);
-        EXPECT_NE(problem.find("\"" + file.string() + "\""), std::string::npos) << problem;
+        EXPECT_NE(problem.find('"' + file.string() + '"'), std::string::npos) << problem;
         EXPECT_NE(problem.find("old settings file was kept"), std::string::npos) << problem;
         if (c.folderInPlace) {
             EXPECT_TRUE(fs::is_directory(file));
