@@ -1,0 +1,71 @@
+# The package's facts have one home, debian/: its version is the top entry of
+# debian/changelog; its name, summary, description, section, priority, maintainer, homepage
+# and the dependencies no library scan can see are debian/control's. The build (the program's
+# --version) and CPack read them from there, so a Debian build and a CPack package never tell
+# two stories. The top folder reads them before project(), which takes the version.
+
+# One field of a control stanza: its first line and the continuation lines after it, each
+# still with its leading space. Empty when the stanza has no such field.
+function(plinkety_control_field stanza field out)
+    set(value "")
+    if("\n${stanza}" MATCHES "\n${field}:[ \t]*([^\n]*(\n[ \t][^\n]*)*)")
+        set(value ${CMAKE_MATCH_1})
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Sets the PLINKETY_PACKAGE_* facts, and PLINKETY_UPSTREAM_VERSION for project().
+function(plinkety_read_package_facts)
+    set(facts_dir ${CMAKE_CURRENT_SOURCE_DIR}/debian)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        ${facts_dir}/changelog ${facts_dir}/control)
+
+    # The version of the newest entry, as in "plinkety (1.0) unstable; urgency=medium". CMake's
+    # own version is its upstream part: no epoch, no Debian revision.
+    file(STRINGS ${facts_dir}/changelog changelog_top LIMIT_COUNT 1)
+    if(NOT changelog_top MATCHES "^[a-z0-9][a-z0-9.+-]* \\(([^) ]+)\\) ")
+        message(FATAL_ERROR "debian/changelog: its first line names no version: ${changelog_top}")
+    endif()
+    set(PLINKETY_PACKAGE_VERSION ${CMAKE_MATCH_1})
+    string(REGEX REPLACE "^[0-9]+:" "" upstream_version ${PLINKETY_PACKAGE_VERSION})
+    string(REGEX REPLACE "[-~+].*$" "" PLINKETY_UPSTREAM_VERSION ${upstream_version})
+
+    file(READ ${facts_dir}/control control)
+    string(FIND "${control}" "\nPackage:" binary_start)
+    if(binary_start LESS 0)
+        message(FATAL_ERROR "debian/control has no binary package stanza")
+    endif()
+    string(SUBSTRING "${control}" 0 ${binary_start} source_stanza)
+    string(SUBSTRING "${control}" ${binary_start} -1 binary_stanza)
+
+    plinkety_control_field("${binary_stanza}" Package PLINKETY_PACKAGE_NAME)
+    plinkety_control_field("${source_stanza}" Section PLINKETY_PACKAGE_SECTION)
+    plinkety_control_field("${source_stanza}" Priority PLINKETY_PACKAGE_PRIORITY)
+    plinkety_control_field("${source_stanza}" Maintainer PLINKETY_PACKAGE_MAINTAINER)
+    plinkety_control_field("${source_stanza}" Homepage PLINKETY_PACKAGE_HOMEPAGE)
+    string(REGEX REPLACE " *<.*$" "" PLINKETY_PACKAGE_VENDOR "${PLINKETY_PACKAGE_MAINTAINER}")
+
+    # The dependencies written out by name; ${shlibs:Depends} and the like are filled in by the
+    # Debian build, and by CPack's own library scan.
+    plinkety_control_field("${binary_stanza}" Depends depends)
+    string(REGEX REPLACE "[ \t\n]+" "" depends "${depends}")
+    string(REPLACE "," ";" depends "${depends}")
+    list(FILTER depends EXCLUDE REGEX "^(\\$|$)")
+    list(JOIN depends ", " PLINKETY_PACKAGE_DEPENDS)
+
+    # The summary is the description's first line; the lines below it lose their leading space,
+    # and a lone " ." stands for an empty line.
+    plinkety_control_field("${binary_stanza}" Description description)
+    string(FIND "${description}" "\n" summary_end)
+    string(SUBSTRING "${description}" 0 ${summary_end} PLINKETY_PACKAGE_SUMMARY)
+    string(SUBSTRING "${description}" ${summary_end} -1 long_description)
+    string(REGEX REPLACE "\n[ \t]" "\n" long_description "${long_description}")
+    string(REGEX REPLACE "\n\\.(\n|$)" "\n\\1" long_description "${long_description}")
+    string(STRIP "${long_description}" PLINKETY_PACKAGE_DESCRIPTION)
+
+    foreach(fact PACKAGE_VERSION UPSTREAM_VERSION PACKAGE_NAME PACKAGE_SECTION PACKAGE_PRIORITY
+            PACKAGE_MAINTAINER PACKAGE_HOMEPAGE PACKAGE_VENDOR PACKAGE_DEPENDS PACKAGE_SUMMARY
+            PACKAGE_DESCRIPTION)
+        set(PLINKETY_${fact} "${PLINKETY_${fact}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
