@@ -3,11 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cstdlib>
 
 #include "platform/fonts.h"
+#include "platform/prerendered_picture.h"
 #include "platform/screen_scale.h"
 #include "platform/window.h"
 
@@ -132,17 +132,15 @@ void Image::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
     const QSize wanted = size() * ratio;
     if (cache_.size() != wanted && !wanted.isEmpty()) {
-        QSvgRenderer picture(resource_);
-        cache_ = QPixmap(wanted);
-        cache_.setDevicePixelRatio(ratio);
-        cache_.fill(Qt::transparent);
-        if (picture.isValid()) {
-            QPainter onCache(&cache_);
-            picture.render(&onCache, QRectF(QPointF(0, 0), QSizeF(size())));
+        cache_ = PictureAt(resource_, wanted);
+        if (cache_.isNull()) {  // a picture that cannot be read shows nothing, once
+            cache_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
+            cache_.fill(Qt::transparent);
         }
+        cache_.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);
-    painter.drawPixmap(rect(), cache_);
+    painter.drawImage(rect(), cache_);
 }
 
 }  // namespace platform

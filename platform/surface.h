@@ -1,11 +1,12 @@
 // Controls drawn on their container's surface, behind every other control: the label, the
 // shape (a plain or rounded rectangle), the line and the image (an SVG picture stretched to
-// the control's size). None of them takes the focus or reacts to the mouse.
+// the control's size, read from the one drawn when the program was built where there is one).
+// None of them takes the focus or reacts to the mouse.
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -86,7 +87,7 @@ class Image : public QWidget {
 
   private:
     QString resource_;
-    QPixmap cache_;  // rendered once per size
+    QImage cache_;  // drawn, or read, once per size
 };
 
 }  // namespace platform

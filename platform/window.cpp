@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
@@ -15,6 +14,7 @@
 #include "platform/control.h"
 #include "platform/fonts.h"
 #include "platform/key_text.h"
+#include "platform/prerendered_picture.h"
 #include "platform/surface.h"
 #include "platform/text_box.h"
 
@@ -22,22 +22,14 @@ namespace platform {
 
 namespace {
 
-// An SVG icon's sizes drawn when the program was built ("window_icon.svg" beside
-// "window_icon-16.png" and so on), so showing a window renders no SVG; the SVG itself when
-// there are none.
+// An SVG icon's sizes drawn when the program was built, so showing a window neither draws
+// an SVG nor decodes a PNG; the SVG itself when there are none.
 QIcon WindowIcon(const std::string& path) {
     const QString svg = QString::fromStdString(path);
     QIcon icon;
-    if (svg.endsWith(QLatin1String(".svg"))) {
-        const QString stem = svg.chopped(4);
-        for (int size : {16, 32, 64, 128}) {
-            // Read as PNG, by Qt's own reader: left to guess, or to ask whether any plugin
-            // reads PNG better, Qt loads every image format plugin it has.
-            QImageReader reader(QStringLiteral("%1-%2.png").arg(stem).arg(size), "png");
-            reader.setAutoDetectImageFormat(false);
-            const QImage picture = reader.read();
-            if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
-        }
+    for (int size : {16, 32, 64, 128}) {
+        const QImage picture = PrerenderedPicture(svg, {size, size});
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon.isNull() ? QIcon(svg) : icon;
 }

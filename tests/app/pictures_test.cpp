@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/state/about_box.h"
+#include "platform/prerendered_picture.h"
+#include "platform/screen_scale.h"
+
 static void RegisterPictures() {
     Q_INIT_RESOURCE(pictures);
 }
@@ -64,6 +68,23 @@ TEST(Pictures, HoldNoTextAndDrawAsTheirSources) {
         EXPECT_LE(d.largest, 64);
         EXPECT_LT(d.mean, 1.0);
     }
+}
+
+// Drawn when the program was built at each scale common screens open at, so showing the
+// About box draws no SVG.
+TEST(Pictures, TheAboutBoxLogoIsStoredAtTheScalesScreensOpenAt) {
+    RegisterPictures();
+    const double before = platform::ScreenScale();
+    for (double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.75, 4.0}) {
+        SCOPED_TRACE(scale);
+        platform::SetScreenScale(scale);
+        AboutBox about;
+        const QSize shown = about.Image1->size() * about.Image1->devicePixelRatioF();
+        EXPECT_FALSE(
+            platform::PrerenderedPicture(QStringLiteral(":/pictures/logo.svg"), shown).isNull())
+            << shown.width() << "x" << shown.height() << " is drawn from the SVG when shown";
+    }
+    platform::SetScreenScale(before);
 }
 
 }  // namespace
