@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -19,12 +20,25 @@
 #include "platform/files.h"
 #include "platform/help_rendering.h"
 #include "platform/message_box.h"
+#include "platform/side_window.h"
 
 namespace platform {
 
 namespace {
 
 const char* const kTitle = "Plinkety Help";
+constexpr QSize kSizeAtOne(640, 520);
+constexpr double kTextMargin = 4;  // Qt's own document margin, at scale 1
+
+// The link's look; its padding, which no font carries, at the window's scale.
+QString LinkStyle(double scale) {
+    return QStringLiteral(
+               "QPushButton { color: rgb(0, 0, 200); text-decoration: underline;"
+               " text-align: left; padding: %1px %2px; border: none; }")
+        .arg(std::lround(6 * scale))
+        .arg(std::lround(10 * scale));
+}
+
 // How long the window waits for the formatted text before it shows the plain text: the
 // shipped help takes some milliseconds, and the window must be there within half a second.
 constexpr std::chrono::milliseconds kLongestWait{200};
@@ -70,7 +84,7 @@ class HelpBrowser : public QTextBrowser {
 
 }  // namespace
 
-HelpViewer::HelpViewer() = default;
+HelpViewer::HelpViewer(const QWidget* over) : over_(over) {}
 HelpViewer::~HelpViewer() = default;
 
 void HelpViewer::ShowContents(const std::string& path) {
@@ -86,13 +100,13 @@ void HelpViewer::ShowContents(const std::string& path) {
         window_ = std::make_unique<QWidget>();
         window_->setObjectName("helpViewer");
         window_->setWindowTitle(kTitle);
-        window_->resize(640, 520);
         auto* layout = new QVBoxLayout(window_.get());
         layout->setContentsMargins(0, 0, 0, 0);
         browser_ = new HelpBrowser(window_.get());
         Describe(*browser_, "Help text");
         layout->addWidget(browser_);
         AddTopLink();
+        MakeSideWindow(*window_, {kSizeAtOne, over_, [this] { FollowScale(); }});
         renderingWatch_ = new QTimer(window_.get());
         renderingWatch_->setInterval(kRenderingWatch);
         QObject::connect(renderingWatch_, &QTimer::timeout, window_.get(),
@@ -106,9 +120,15 @@ void HelpViewer::ShowContents(const std::string& path) {
         browser_->setPlainText(markdown);
         renderingWatch_->start();
     }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    OpenSideWindow(*window_);
+}
+
+// The text's margin and the link's padding, which no font carries.
+void HelpViewer::FollowScale() {
+    if (!browser_) return;
+    browser_->document()->setDocumentMargin(kTextMargin * SideWindowScale(*window_));
+    if (auto* link = window_->findChild<QPushButton*>(QString::fromStdString(link_.name)))
+        link->setStyleSheet(LinkStyle(SideWindowScale(*window_)));
 }
 
 void HelpViewer::ShowWhenRendered() {
@@ -134,9 +154,7 @@ void HelpViewer::AddTopLink() {
     button->setObjectName(QString::fromStdString(link_.name));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(
-        "QPushButton { color: rgb(0, 0, 200); text-decoration: underline;"
-        " text-align: left; padding: 6px 10px; border: none; }");
+    button->setStyleSheet(LinkStyle(SideWindowScale(*window_)));
     QObject::connect(button, &QPushButton::clicked, window_.get(), [this] {
         if (link_.onClick) link_.onClick();
     });

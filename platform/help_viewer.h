@@ -2,7 +2,9 @@
 // contents of a help file written in Markdown. It reads the file each time it is asked, and
 // when the file is missing or unreadable it says so itself, in a message box. Asking again
 // brings the same window to the front. The window opens at once: a text whose formatting takes
-// longer than a moment is shown plain until it is ready.
+// longer than a moment is shown plain until it is ready. It is a side window
+// (platform/side_window.h): at the program's scale, opened over the main window, closed by
+// Escape.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +27,7 @@ inline constexpr std::uintmax_t kLargestHelpFile = 16u << 10;
 
 class HelpViewer {
   public:
-    HelpViewer();
+    explicit HelpViewer(const QWidget* over = nullptr);  // opened over `over`
     ~HelpViewer();
     void ShowContents(const std::string& path);
     QWidget* window() const;
@@ -35,6 +37,7 @@ class HelpViewer {
 
   private:
     void AddTopLink();
+    void FollowScale();
 
     struct TopLink {
         std::string caption;
@@ -43,6 +46,7 @@ class HelpViewer {
     } link_;
     void ShowWhenRendered();
 
+    const QWidget* over_ = nullptr;
     MarkdownRendering rendering_;
     std::unique_ptr<QWidget> window_;
     QTextBrowser* browser_ = nullptr;

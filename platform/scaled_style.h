@@ -1,7 +1,7 @@
 // The Fusion style with its sizes at the screen scale inside the program's own windows: the
 // check box's square, the gap beside it, a scroll bar's width and the frames of fields grow
-// with everything else, there and in a message box over them. Other windows (the help viewer,
-// a box with no owner) keep Qt's sizes.
+// with everything else, there, in the side windows (the help, the progress window) and in a
+// message box over them. Other windows (a box with no owner, a file dialog) keep Qt's sizes.
 #pragma once
 
 #include <QProxyStyle>

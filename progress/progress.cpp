@@ -60,7 +60,7 @@ void AddShortcut(MainWindow& w) {
 }
 
 void AddHelpLink(MainWindow& w) {
-    if (!w.helpViewer) w.helpViewer = std::make_unique<platform::HelpViewer>();
+    if (!w.helpViewer) w.helpViewer = std::make_unique<platform::HelpViewer>(w.frmType.get());
     MainWindow* m = &w;
     w.helpViewer->SetTopLink("Your progress", "progressLink", [m] { OpenProgressWindow(*m); });
 }

@@ -12,6 +12,7 @@
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/side_window.h"
 #include "progress/grown_ups_part.h"
 #include "progress/history_clock.h"
 #include "progress/pdf_report.h"
@@ -23,37 +24,57 @@ namespace {
 
 constexpr const char* kTitle = "Your progress";
 
-class SpeedChartView : public QWidget {
+// The chart and the keyboard paint at the program's scale: their drawing is laid out at
+// scale 1 and the painter grows it, so the PDF draws the same pictures unscaled.
+constexpr QSize kChartAtOne(720, 250);
+constexpr QSize kHeatMapAtOne(720, 230);
+
+class ScaledPicture : public QWidget {
   public:
-    SpeedChartView(QWidget* parent, const ProgressReport& report)
-        : QWidget(parent), report_(report) {
-        setObjectName("speedChart");
-        setMinimumSize(720, 250);
+    ScaledPicture(QWidget* parent, const char* name, QSize atOne) : QWidget(parent), atOne_(atOne) {
+        setObjectName(name);
+        setMinimumSize(atOne / 2);  // so the window fits a small work area at a large scale
     }
+    QSize sizeHint() const override { return atOne_ * platform::SideWindowScale(*this); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        PaintSpeedChart(painter, rect(), report_);
+        const double scale = platform::PaintScale(*this, atOne_);
+        painter.scale(scale, scale);
+        Paint(painter, QRectF(QPointF(), QSizeF(size()) / scale));
+    }
+    virtual void Paint(QPainter& painter, const QRectF& area) = 0;
+
+  private:
+    QSize atOne_;
+};
+
+class SpeedChartView : public ScaledPicture {
+  public:
+    SpeedChartView(QWidget* parent, const ProgressReport& report)
+        : ScaledPicture(parent, "speedChart", kChartAtOne), report_(report) {}
+
+  protected:
+    void Paint(QPainter& painter, const QRectF& area) override {
+        PaintSpeedChart(painter, area, report_);
     }
 
   private:
     const ProgressReport& report_;
 };
 
-class KeyHeatMapView : public QWidget {
+class KeyHeatMapView : public ScaledPicture {
   public:
     KeyHeatMapView(QWidget* parent, const KeyboardPicture& picture,
                    const std::map<int, double>& trouble)
-        : QWidget(parent), picture_(picture), trouble_(trouble) {
-        setObjectName("keyHeatMap");
-        setMinimumSize(720, 230);
-    }
+        : ScaledPicture(parent, "keyHeatMap", kHeatMapAtOne),
+          picture_(picture),
+          trouble_(trouble) {}
 
   protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        PaintKeyHeatMap(painter, rect(), picture_, trouble_);
+    void Paint(QPainter& painter, const QRectF& area) override {
+        PaintKeyHeatMap(painter, area, picture_, trouble_);
     }
 
   private:
@@ -81,6 +102,7 @@ ProgressWindow::ProgressWindow(HistoryKeeper& history, const MainWindow& w)
     : history_(history),
       keys_(w.keys),
       preferences_(w.settings.preferences),
+      over_(w.frmType.get()),
       keyboard_(TakeKeyboardPicture(w)) {
     Build();
 }
@@ -105,13 +127,13 @@ void ProgressWindow::Build() {
     layout->addWidget(problemLabel_);
     chart_ = new SpeedChartView(window_.get(), report_);
     platform::Describe(*chart_, "Speed chart", "Words per minute of the three drills, day by day");
-    layout->addWidget(chart_, 1);
+    layout->addWidget(chart_, kChartAtOne.height());
     auto* keysHeading = MakeLabel(window_.get(), "keysTitle", {"Comic Sans MS", 14, true, false});
     keysHeading->setText("The keys that go wrong");
     layout->addWidget(keysHeading);
     heatMap_ = new KeyHeatMapView(window_.get(), keyboard_, trouble_);
     platform::Describe(*heatMap_, "Keyboard of the keys that go wrong");
-    layout->addWidget(heatMap_, 1);
+    layout->addWidget(heatMap_, kHeatMapAtOne.height());
     sentenceLabel_ =
         MakeLabel(window_.get(), "practiseSentence", {"Comic Sans MS", 13, false, false});
     layout->addWidget(sentenceLabel_);
@@ -124,6 +146,10 @@ void ProgressWindow::Build() {
     QObject::connect(save, &QPushButton::clicked, window_.get(), [this] { SaveClicked(); });
     buttons->addWidget(save);
     layout->addLayout(buttons);
+    platform::MakeSideWindow(*window_, {QSize(), over_, [this] {
+                                            chart_->updateGeometry();
+                                            heatMap_->updateGeometry();
+                                        }});
 }
 
 void ProgressWindow::Refresh() {
@@ -139,9 +165,7 @@ void ProgressWindow::Refresh() {
 
 void ProgressWindow::Show() {
     Refresh();
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    platform::OpenSideWindow(*window_);
 }
 
 bool ProgressWindow::SavePdf(const std::string& path, std::string& problem) const {

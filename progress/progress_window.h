@@ -2,7 +2,8 @@
 // drills, the keyboard with its trouble keys glowing, the sentence naming the keys to practise,
 // what went wrong with the history file if anything did, a button that saves it all as a
 // PDF, and the grown-ups' switches (progress/grown_ups_part). Built when first asked for; each
-// showing reads the history afresh.
+// showing reads the history afresh. A side window (platform/side_window.h): at the program's
+// scale, opened over the main window, closed by Escape.
 #pragma once
 
 #include <QWidget>
@@ -44,6 +45,7 @@ class ProgressWindow {
     HistoryKeeper& history_;
     const KeyTables& keys_;
     Preferences& preferences_;  // the grown-ups' switches
+    const QWidget* over_;       // the main window, which it opens over
     KeyboardPicture keyboard_;
     ProgressReport report_;
     std::map<int, double> trouble_;

@@ -197,6 +197,6 @@ void CloseAbout(Program& program) {
 
 void OpenHelp(MainWindow& w, int) {
     // Built on first use, so start-up never pays for it.
-    if (!w.helpViewer) w.helpViewer = std::make_unique<platform::HelpViewer>();
+    if (!w.helpViewer) w.helpViewer = std::make_unique<platform::HelpViewer>(w.frmType.get());
     w.helpViewer->ShowContents(w.settings.appFolder + "plinkety.hlp");
 }

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/scaled_style.h"
 #include "platform/screen_scale.h"
+#include "platform/side_window.h"
 #include "platform/window.h"
 
 namespace {
@@ -111,7 +112,7 @@ void Remember(Program& program) {
     if (KeepPreferences(preferences)) RemoveEarlierScaleFile(scale.earlierFile);
 }
 
-// Both windows at the scale the state asks for, each keeping its centre.
+// Every window at the scale the state asks for, each keeping its centre.
 void Apply(Program& program) {
     const bool fullScreen = program.scale.fullScreen && MainWindowShown(program);
     const double windowed = program.scale.chosen > 0 ? program.scale.chosen : FittingScale(program);
@@ -119,6 +120,7 @@ void Apply(Program& program) {
     platform::UseStyleForScreenScale();
     if (program.about) program.about->frmAbout->FollowScreenScale();
     if (program.main) program.main->frmType->SetFullScreen(fullScreen);
+    platform::FollowScaleInSideWindows();
 }
 
 void Step(Program& program, double by) {

@@ -13,6 +13,7 @@
 #include "app/startup.h"
 #include "platform/screen_scale.h"
 #include "platform/window.h"
+#include "tests/screens/on_screen.h"
 #include "tests/screens/screen_session.h"
 #include "tests/support/controls.h"
 #include "tests/support/kept_preferences.h"
@@ -61,41 +62,6 @@ void ExpectCentredIn(const QWidget* window, const QRect& area) {
     EXPECT_NEAR(frame.center().x(), area.center().x(), 1);
     EXPECT_NEAR(frame.center().y(), area.center().y(), 1);
 }
-
-// One run of the program on one screen, from a fresh folder.
-class OnScreen {
-  public:
-    OnScreen(int width, int height) : session_(width, height) {}
-
-    bool Start(const StartOptions& options = {}) {
-        if (!session_.Ready()) {
-            ADD_FAILURE() << session_.Problem();
-            return false;
-        }
-        program_ = StartIn(folder_.path(), options);
-        return program_ != nullptr && WaitUntilShown(About());
-    }
-    void Restart(const StartOptions& options = {}) {
-        program_.reset();
-        Start(options);
-    }
-    bool PastAboutBox() { return PassAboutBox(*program_) && WaitUntilShown(Main()); }
-    void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-        QTest::keyClick(target, key, modifiers);
-        QTest::qWait(20);
-    }
-
-    QWidget* About() { return program_->about->frmAbout.get(); }
-    platform::Window* Main() { return program_->main->frmType.get(); }
-    QRect WorkArea() const { return session_.WorkArea(); }
-    const ProgramFolder& Folder() const { return folder_; }
-
-  private:
-    ScreenSession session_;
-    ProgramFolder folder_;
-    std::unique_ptr<Program> program_;
-};
 
 struct OnEachScreen : testing::TestWithParam<Screen> {};
 
