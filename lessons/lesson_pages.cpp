@@ -7,6 +7,29 @@
 
 namespace {
 
+constexpr int kLeftHand = 1;
+constexpr int kRightHand = 2;
+constexpr int kLittleFinger = 1;
+
+// The captions of a hand's home keys, left to right; only the little finger's when asked.
+std::string HomeKeyCaptions(const KeyboardDescription& keyboard, int hand, bool littleOnly) {
+    std::string captions;
+    for (const KeyButton& button : KeyButtons(keyboard)) {
+        const CharacterKey* key = button.character;
+        if (!key || !key->home || HandOfFinger(key->finger) != hand) continue;
+        if (littleOnly && FingerInHand(key->finger) != kLittleFinger) continue;
+        captions += (captions.empty() ? "" : " ") + std::string(button.caption);
+    }
+    return captions;
+}
+
+int EnterFinger(const KeyboardDescription& keyboard) {
+    for (const KeyButton& button : KeyButtons(keyboard)) {
+        if (button.wide && button.wide->role == WideKeyRole::kEnter) return button.wide->finger;
+    }
+    return 0;
+}
+
 using A = PageAction;
 
 // Keyboard Layout lesson.
@@ -44,9 +67,12 @@ constexpr PageLine kLines7[] = {
 
 constexpr PageStep kSteps8[] = {{A::kTypingOff}, {A::kUnhighlightEnter}, {A::kHighlightHomeKeys}};
 constexpr PageLine kLines8[] = {
-    {"Your left hand rests on the"},  {"A S D F keys (little finger"},
-    {"on A). Your right hand rests"}, {"on the J K L ; keys (little"},
-    {"finger on ;). Place your"},     {"hands in the home position."},
+    {"Your left hand rests on the"},
+    {"", 0, " keys (little finger", PageKeys::kLeftHomeKeys},
+    {"on ", 0, "). Your right hand rests", PageKeys::kLeftLittleHome},
+    {"on the ", 0, " keys (little", PageKeys::kRightHomeKeys},
+    {"finger on ", 0, "). Place your", PageKeys::kRightLittleHome},
+    {"hands in the home position."},
 };
 
 constexpr PageStep kSteps9[] = {
@@ -55,8 +81,8 @@ constexpr PageLine kLines9[] = {
     {"The Enter key is used to "},
     {"tell the computer you are"},
     {"done typing something. Use"},
-    {"the little finger of the"},
-    {"right hand."},
+    {"the ", 0, " finger of the", PageKeys::kEnterFinger},
+    {"", 0, " hand.", PageKeys::kEnterHand},
     {""},
     {"Press Enter a few times."},
 };
@@ -152,6 +178,28 @@ constexpr LessonPage kRowLesson[] = {
 };
 
 }  // namespace
+
+std::string PageKeyWords(const KeyTables& keys, PageKeys which) {
+    const KeyboardDescription& keyboard = *keys.keyboard;
+    const int enterFinger = EnterFinger(keyboard);
+    switch (which) {
+        case PageKeys::kNone:
+            return "";
+        case PageKeys::kLeftHomeKeys:
+            return HomeKeyCaptions(keyboard, kLeftHand, false);
+        case PageKeys::kRightHomeKeys:
+            return HomeKeyCaptions(keyboard, kRightHand, false);
+        case PageKeys::kLeftLittleHome:
+            return HomeKeyCaptions(keyboard, kLeftHand, true);
+        case PageKeys::kRightLittleHome:
+            return HomeKeyCaptions(keyboard, kRightHand, true);
+        case PageKeys::kEnterFinger:
+            return keys.fingerName.Lookup(FingerInHand(enterFinger));
+        case PageKeys::kEnterHand:
+            return keys.handName.Lookup(HandOfFinger(enterFinger));
+    }
+    return "";
+}
 
 std::span<const LessonPage> KeyboardLayoutPages() {
     return kKeyboardLayout;

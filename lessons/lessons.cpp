@@ -70,8 +70,8 @@ void RunStep(MainWindow& w, const PageStep& step) {
 
 void PrintLine(MainWindow& w, const PageLine& line) {
     std::string text = line.text;
-    if (line.wordOfRow != 0) text += w.keys.rowWord(RowOf(w, line.wordOfRow)) + line.tail;
-    w.picDisplay->Print(text);
+    if (line.wordOfRow != 0) text += w.keys.rowWord(RowOf(w, line.wordOfRow));
+    w.picDisplay->Print(text + PageKeyWords(w.keys, line.keys) + line.tail);
 }
 
 // The Next button that held the focus is hidden now; the display takes the typing.

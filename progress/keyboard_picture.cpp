@@ -7,10 +7,11 @@ namespace progress {
 
 KeyboardPicture TakeKeyboardPicture(const MainWindow& w) {
     KeyboardPicture picture;
-    for (int index = 52; index <= 99; ++index) {
-        const auto* key = w.cmdKey(index);
+    for (const KeyButton& button : KeyButtons(*w.keys.keyboard)) {
+        const auto* key = w.cmdKey(button.index);
         if (!key) continue;
-        picture.faces.push_back({index, platform::Placement(*key), key->caption().toStdString()});
+        picture.faces.push_back(
+            {button.index, platform::Placement(*key), key->caption().toStdString()});
     }
     if (w.pnlSpace) picture.faces.push_back({kSpaceBar, platform::Placement(*w.pnlSpace), ""});
     if (w.picKeys) {

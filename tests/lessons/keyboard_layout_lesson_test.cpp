@@ -1,6 +1,7 @@
 // The fourteen pages of the Keyboard Layout lesson, turned with Next and Previous: their
 // texts, the row arrow and the marks each page sets, the two pages where the child tries
 // Enter and the space bar, and the end after the last page.
+#include "lessons/lesson_pages.h"
 #include "tests/lessons/lesson_window.h"
 #include "tests/support/controls.h"
 
@@ -188,3 +189,31 @@ TEST_F(KeyboardLayoutLesson, PagesWithoutAnExerciseIgnoreTypedKeys) {
 }
 
 }  // namespace
+
+// Pages 8 and 9 take their keys and fingers from the keyboard taught; on the US keyboard they
+// read as written.
+TEST_F(KeyboardLayoutLesson, TheHomeKeysAndEnterPagesNameTheKeyboardsKeys) {
+    GoToLayoutPage(8);
+    EXPECT_EQ(Display().toStdString(),
+              "Your left hand rests on the\nA S D F keys (little finger\non A). Your right hand "
+              "rests\non the J K L ; keys (little\nfinger on ;). Place your\nhands in the home "
+              "position.\n");
+}
+
+TEST(PageKeyWords, NameTheHomeKeysAndEnterOfTheKeyboard) {
+    KeyTables keys;
+    BuildFixedTables(keys);
+    const std::pair<PageKeys, std::string> cases[] = {
+        {PageKeys::kNone, ""},
+        {PageKeys::kLeftHomeKeys, "A S D F"},
+        {PageKeys::kRightHomeKeys, "J K L ;"},
+        {PageKeys::kLeftLittleHome, "A"},
+        {PageKeys::kRightLittleHome, ";"},
+        {PageKeys::kEnterFinger, "little"},
+        {PageKeys::kEnterHand, "right"},
+    };
+    for (const auto& [which, words] : cases) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(PageKeyWords(keys, which), words);
+    }
+}
