@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "progress/history_clock.h"
+#include "progress/history_rescue.h"
 #include "progress/history_schema.h"
 #include "progress/history_summaries.h"
 #include "progress/sql_statement.h"
@@ -22,7 +23,7 @@ constexpr int kBusyTimeoutMs = 25;
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return rc == kNotAHistory || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 std::string RowsText(const FinishedResult& result) {
@@ -303,32 +304,53 @@ HistoryProblem HistoryDatabase::Attempt(bool create, const std::function<int(sql
         problem = Problem(rc);
         if (problem.movedTo.empty()) return problem;
     }
-    // The damaged file is out of the way: a read finds an empty history, a write starts anew.
-    const std::string movedTo = problem.movedTo;
-    const std::string damaged = "The progress file \"" + file_.string() +
-                                "\" was damaged; it was kept as \"" + movedTo +
-                                "\" and a new one was started.";
-    if (!create) return {HistoryOutcome::kDone, damaged, movedTo};
-    problem = Open(true);
+    return StartAgain(create, work, problem);
+}
+
+// The damaged file is out of the way: what can still be read of it goes into a new history,
+// which a write then goes on with; a read with nothing to bring across finds an empty history.
+HistoryProblem HistoryDatabase::StartAgain(bool create, const std::function<int(sqlite3*)>& work,
+                                           const HistoryProblem& aside) {
+    const std::string movedTo = aside.movedTo;
+    const RescuedRows rescued = aside.notAHistory ? RescuedRows{} : ReadRescuable(movedTo);
+    std::string said = "The progress file \"" + file_.string() + "\"" +
+                       (aside.notAHistory ? " is not a Plinkety history" : " was damaged") +
+                       "; it was kept as \"" + movedTo + "\" and a new one was started.";
+    if (!create && rescued.Empty()) return {HistoryOutcome::kDone, said, movedTo};
+    HistoryProblem problem = Open(true);
     if (problem.outcome == HistoryOutcome::kDone && problem.movedTo.empty()) {
-        const int rc = work(db_);
+        int rc = rescued.Empty() ? SQLITE_OK : WriteRescued(db_, rescued);
+        if (rc == SQLITE_OK && rescued.results() > 0) {
+            said += " The " + std::to_string(rescued.results()) +
+                    (rescued.results() == 1 ? " result that could still be read was"
+                                            : " results that could still be read were") +
+                    " copied into it.";
+        }
+        if (rc == SQLITE_OK) rc = work(db_);
         if (rc != SQLITE_OK) {
             Close();
             problem = Problem(rc);
         }
     }
-    problem.message = problem.message.empty() ? damaged : damaged + " " + problem.message;
+    problem.message = problem.message.empty() ? said : said + " " + problem.message;
     problem.movedTo = movedTo;
     return problem;
 }
 
 HistoryProblem HistoryDatabase::Problem(int rc) {
     const std::string name = '"' + file_.string() + '"';
-    const std::string detail =
-        rc == kNewerSchema ? "" : std::string(" (") + sqlite3_errstr(rc) + ")";
+    const std::string detail = rc < 0 ? "" : std::string(" (") + sqlite3_errstr(rc) + ")";
     if (IsDamage(rc)) {
+        // A healthy history of ours is never moved aside, whatever a read of it just said.
+        Close();
+        if (IsHealthyHistory(file_.string())) {
+            return {HistoryOutcome::kCannotWrite,
+                    "The progress file " + name + " could not be read just now" + detail +
+                        "; it is left as it is.",
+                    {}};
+        }
         const std::string movedTo = MoveAside();
-        if (!movedTo.empty()) return {HistoryOutcome::kDone, "", movedTo};
+        if (!movedTo.empty()) return {HistoryOutcome::kDone, "", movedTo, rc == kNotAHistory};
         return {
             HistoryOutcome::kCannotWrite,
             "The progress file " + name + " is damaged and could not be moved aside" + detail + ".",
@@ -338,7 +360,7 @@ HistoryProblem HistoryDatabase::Problem(int rc) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return {HistoryOutcome::kLocked,
-                    "The progress file " + name + " is in use by another Plinkety" + detail + ".",
+                    "The progress file " + name + " is in use by another program" + detail + ".",
                     {}};
         case SQLITE_INTERRUPT:
             return {HistoryOutcome::kCannotWrite,

@@ -1,7 +1,7 @@
 // The history file, progress.sqlite: SQLite, opened at the first write or read of a run (never
 // at start-up) and kept open until the keeper goes. Every write is one transaction. A file
 // that is not a history, or is damaged, is moved aside with the date in its name, never
-// deleted, and a new one is started; every other failure (locked by a second Plinkety, a full
+// deleted, and a new one is started; every other failure (locked by another program, a full
 // disk, a folder that cannot be written) is reported and leaves the file as it was.
 #pragma once
 
@@ -22,8 +22,9 @@ enum class HistoryOutcome { kDone, kLocked, kFull, kCannotWrite, kNewer };
 
 struct HistoryProblem {
     HistoryOutcome outcome = HistoryOutcome::kDone;
-    std::string message;  // for the parent: what happened, naming the file; empty when done
-    std::string movedTo;  // a damaged file's new name, when one was moved aside
+    std::string message;       // for the parent: what happened, naming the file; empty when done
+    std::string movedTo;       // a damaged file's new name, when one was moved aside
+    bool notAHistory = false;  // what was moved aside is another program's database
 };
 
 class HistoryDatabase {
@@ -50,6 +51,8 @@ class HistoryDatabase {
     FileIdentity Identity() const;
     bool StillTheOpenedFile() const;
     HistoryProblem Attempt(bool create, const std::function<int(sqlite3*)>& work);
+    HistoryProblem StartAgain(bool create, const std::function<int(sqlite3*)>& work,
+                              const HistoryProblem& aside);
     HistoryProblem Problem(int code);
     std::string MoveAside();
     void Close();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 
 #include "progress/history_database.h"
@@ -86,6 +87,10 @@ CREATE TABLE wrong_key_totals(
     typed INTEGER NOT NULL,
     times INTEGER NOT NULL,
     PRIMARY KEY(activity, expected, typed)) WITHOUT ROWID;
+)sql";
+
+// The summaries worked out from the rows: when version 4 is made, and after a rescue.
+const char* const kSummaryFill = R"sql(
 WITH dated AS (
     SELECT CAST(julianday(date(at_ms / 1000, 'unixepoch', 'localtime')) - 2440587.5 AS INTEGER)
                AS day, activity, speed, at_ms, coalesce(right_presses, 0) AS r,
@@ -111,6 +116,11 @@ INSERT INTO key_totals
 INSERT INTO wrong_key_totals
     SELECT activity, expected, typed, count(*) FROM wrong_keys GROUP BY 1, 2, 3;
 )sql";
+
+const char* const kSummaryClear =
+    "DELETE FROM day_results; DELETE FROM day_wrong_keys; DELETE FROM key_totals;"
+    " DELETE FROM wrong_key_totals;";
+constexpr int kSummariesVersion = 4;
 
 const char* const kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
 static_assert(sizeof kSteps / sizeof kSteps[0] == kSchemaVersion);
@@ -141,47 +151,79 @@ int ReadInt(sqlite3* db, const char* sql, int& value) {
     return rc;
 }
 
-// The version is read again inside the transaction: a second Plinkety may have just made
-// the tables.
-int Upgrade(sqlite3* db) {
-    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+std::function<void()>& BetweenTheTwoLooks() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The version and whether any table is there, read together inside the caller's transaction,
+// so they are of one moment: a second program making the tables in between cannot make a
+// new history look like someone else's database.
+int Look(sqlite3* db, int& version) {
+    int rc = ReadInt(db, "PRAGMA user_version", version);
     if (rc != SQLITE_OK) return rc;
-    int from = 0;
-    rc = ReadInt(db, "PRAGMA user_version", from);
-    for (int version = from; version < kSchemaVersion && rc == SQLITE_OK; ++version) {
-        rc = sqlite3_exec(db, kSteps[version], nullptr, nullptr, nullptr);
-    }
-    if (rc == SQLITE_OK) {
-        const std::string set = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
-        rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
-    }
+    if (BetweenTheTwoLooks()) BetweenTheTwoLooks()();
+    int tables = 0;
+    rc = ReadInt(db, "SELECT count(*) FROM sqlite_master", tables);
+    if (rc != SQLITE_OK) return rc;
+    if (version > kSchemaVersion) return kNewerSchema;
+    if (version < 0 || (version == 0 && tables > 0)) return kNotAHistory;
+    return SQLITE_OK;
+}
+
+int Finish(sqlite3* db, int rc) {
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
+// Looked at again once the write lock is held: a second program may have just made the tables.
+int Upgrade(sqlite3* db) {
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    int from = 0;
+    rc = Look(db, from);
+    for (int version = from; version < kSchemaVersion && rc == SQLITE_OK; ++version) {
+        rc = sqlite3_exec(db, kSteps[version], nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK && from < kSummariesVersion) {
+        rc = sqlite3_exec(db, kSummaryFill, nullptr, nullptr, nullptr);
+    }
+    if (rc == SQLITE_OK && from < kSchemaVersion) {
+        const std::string set = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+        rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
+    }
+    return Finish(db, rc);
+}
+
 }  // namespace
 
+void SetBetweenSchemaLooksForTests(std::function<void()> hook) {
+    BetweenTheTwoLooks() = std::move(hook);
+}
+
 int PrepareSchema(sqlite3* db) {
-    int version = 0;
-    int rc = ReadInt(db, "PRAGMA user_version", version);
+    // A read transaction first, so a file that is up to date needs no write lock (it may be
+    // read-only), then the write lock only when there is something to make.
+    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
-    if (version > kSchemaVersion) return kNewerSchema;
-    if (version < 0) return SQLITE_NOTADB;
-    if (version == 0) {
-        int tables = 0;
-        rc = ReadInt(db, "SELECT count(*) FROM sqlite_master", tables);
-        if (rc != SQLITE_OK) return rc;
-        if (tables > 0) return SQLITE_NOTADB;  // someone else's database
-    }
+    int version = 0;
+    rc = Look(db, version);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
     if (version < kSchemaVersion) {
         rc = Upgrade(db);
-        if (rc == SQLITE_ERROR) return SQLITE_NOTADB;  // its tables are not the ones we made
+        if (rc == SQLITE_ERROR) return kNotAHistory;  // its tables are not the ones we made
         if (rc != SQLITE_OK) return rc;
     }
     rc = sqlite3_exec(db, kShapeCheck, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_ERROR) return SQLITE_NOTADB;  // a table or column is missing
+    if (rc == SQLITE_ERROR) return kNotAHistory;  // a table or column is missing
     return rc;
+}
+
+int RefillSummaries(sqlite3* db) {
+    const int rc = sqlite3_exec(db, kSummaryClear, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? sqlite3_exec(db, kSummaryFill, nullptr, nullptr, nullptr) : rc;
 }
 
 int CreateFirstVersion(sqlite3* db) {

@@ -13,17 +13,28 @@
 //      reading the report costs the same after ten years as after one
 #pragma once
 
+#include <functional>
+
 struct sqlite3;
 
 namespace progress {
 
-// A result code beside SQLite's own: the file was written by a later Plinkety.
+// Result codes beside SQLite's own: the file was written by a later Plinkety; the file is a
+// database, but not a history (another program's, or tables we did not make).
 inline constexpr int kNewerSchema = -2;
+inline constexpr int kNotAHistory = -3;
 
 // Creates or brings up to date the tables, in one transaction, and checks that they are the
-// ones this program reads. SQLITE_OK; SQLITE_NOTADB for a database that is not a history
-// (it is moved aside like a damaged one); kNewerSchema; or SQLite's error.
+// ones this program reads. SQLITE_OK; kNotAHistory for a database that is not a history (it
+// is moved aside like a damaged one); kNewerSchema; or SQLite's error.
 int PrepareSchema(sqlite3* db);
+
+// Only for tests of two programs making their first result at once: runs between the two
+// looks at a file's version and tables, to widen the moment between them.
+void SetBetweenSchemaLooksForTests(std::function<void()> hook);
+
+// Works the summaries out again from the rows, inside the caller's transaction.
+int RefillSummaries(sqlite3* db);
 
 // Only for tests of the upgrade: the first version's tables, as a first-version Plinkety left
 // them.

@@ -155,6 +155,7 @@ TEST_F(HistoryFile, AFirstVersionFileIsBroughtUpToDateKeepingItsRows) {
 struct DamagedCase {
     const char* name;
     std::string bytes;
+    const char* saying = "was damaged";
 };
 
 std::string SomeoneElsesDatabase(const fs::path& scratch) {
@@ -172,7 +173,8 @@ TEST_F(HistoryFile, ADamagedFileIsMovedAsideWholeAndANewOneStarted) {
     const DamagedCase cases[] = {
         {"random bytes", random},
         {"zeros", std::string(65'536, '\0')},
-        {"a database of another program", SomeoneElsesDatabase(folder_.File("other.db"))},
+        {"a database of another program", SomeoneElsesDatabase(folder_.File("other.db")),
+         "is not a Plinkety history"},
         {"a history header followed by rubbish", "SQLite format 3" + std::string(1, '\0') + random},
     };
     for (const DamagedCase& c : cases) {
@@ -190,10 +192,72 @@ TEST_F(HistoryFile, ADamagedFileIsMovedAsideWholeAndANewOneStarted) {
             folder_.File("progress.sqlite.damaged-" + progress::LocalDay(kMonday));
         EXPECT_EQ(problem.movedTo, aside.string());
         EXPECT_TRUE(Bytes(aside) == c.bytes) << "the damaged file must be kept as it was";
-        EXPECT_NE(problem.message.find("damaged"), std::string::npos);
+        EXPECT_NE(problem.message.find(c.saying), std::string::npos) << problem.message;
         EXPECT_NE(problem.message.find(aside.string()), std::string::npos) << problem.message;
         EXPECT_EQ(Results().size(), 2u) << "the new file holds what was to be written";
     }
+}
+
+TEST_F(HistoryFile, AFileWithOneBadPageKeepsEveryRowThatCanStillBeRead) {
+    constexpr int kRows = 1000;
+    {
+        HistoryDatabase db(File());
+        ASSERT_EQ(db.Write(SmallHistory()).outcome, HistoryOutcome::kDone);
+        OtherConnection other(File());
+        // Each row marked in its own text, so the page that holds row 700 can be found.
+        ASSERT_EQ(other.Run("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n"
+                            " WHERE i < " +
+                            std::to_string(kRows) +
+                            ") INSERT INTO results(id, at_ms, activity, rows, use_shift,"
+                            " characters, elapsed_ms, speed, right_presses, wrong_presses)"
+                            " SELECT i, " +
+                            std::to_string(kMonday) +
+                            " + i, 2, printf('M%05d', i), 0, 20, 30000, i % 40, 20, 1 FROM n"),
+                  SQLITE_OK);
+    }  // the last connection puts the write-ahead log into the file
+    std::string bytes = Bytes(File());
+    const std::size_t page = std::stoul(Query(File(), "PRAGMA page_size")[0][0]);
+    const std::size_t at = bytes.find("M00700");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t start = at / page * page;
+    for (std::size_t i = start; i < start + page; ++i) bytes[i] = static_cast<char>(0xA5);
+    WriteBytes(File(), bytes);
+
+    HistoryDatabase db(File());
+    HistoryContents contents;
+    const progress::HistoryProblem problem = db.Read(contents);
+    EXPECT_EQ(problem.outcome, HistoryOutcome::kDone) << problem.message;
+    ASSERT_FALSE(problem.movedTo.empty());
+    EXPECT_TRUE(Bytes(problem.movedTo) == bytes) << "the damaged file must be kept as it was";
+    EXPECT_NE(problem.message.find("was damaged"), std::string::npos) << problem.message;
+    EXPECT_NE(problem.message.find("could still be read were copied"), std::string::npos)
+        << problem.message;
+
+    const Rows kept = Query(File(), "SELECT id FROM results WHERE id IN (1, 2, 3, 699, 701, " +
+                                        std::to_string(kRows) + ") OR rows = 'M00700' ORDER BY id");
+    EXPECT_EQ(kept, (Rows{{"1"}, {"2"}, {"3"}, {std::to_string(kRows)}}))
+        << "rows before and after the bad page are kept, and only the page's own are lost";
+    const int left = std::stoi(Query(File(), "SELECT count(*) FROM results")[0][0]);
+    EXPECT_GT(left, kRows - static_cast<int>(page) / 20) << "at most a page of rows is lost";
+    EXPECT_EQ(Query(File(), "SELECT count(*) FROM wrong_keys")[0][0], "3");
+    EXPECT_EQ(Query(File(), "SELECT sum(results) FROM day_results")[0][0], std::to_string(left))
+        << "the summaries are those of the rows kept";
+    EXPECT_FALSE(contents.results.empty()) << "the report shows what was kept";
+}
+
+TEST_F(HistoryFile, AHealthyFileOfOurOwnTablesIsNeverMovedAside) {
+    {
+        OtherConnection first(File());
+        ASSERT_EQ(progress::CreateFirstVersion(first.get()), SQLITE_OK);
+        ASSERT_EQ(first.Run("PRAGMA user_version = 0"), SQLITE_OK);  // as if caught half made
+    }
+    const std::string before = Bytes(File());
+    HistoryDatabase db(File());
+    const progress::HistoryProblem problem = db.Write(SmallHistory());
+    EXPECT_NE(problem.outcome, HistoryOutcome::kDone);
+    EXPECT_TRUE(problem.movedTo.empty()) << problem.message;
+    EXPECT_NE(problem.message.find("left as it is"), std::string::npos) << problem.message;
+    EXPECT_TRUE(Bytes(File()) == before);
 }
 
 TEST_F(HistoryFile, ASecondDamagedFileOnTheSameDayKeepsTheFirst) {
@@ -279,7 +343,8 @@ TEST_F(HistoryFile, AFileLockedByAnotherPlinketyIsWrittenOnceItIsFree) {
 
     const progress::HistoryProblem problem = db.Write(SmallHistory());
     EXPECT_EQ(problem.outcome, HistoryOutcome::kLocked);
-    EXPECT_NE(problem.message.find("another Plinkety"), std::string::npos) << problem.message;
+    EXPECT_NE(problem.message.find("in use by another program"), std::string::npos)
+        << problem.message;
 
     ASSERT_EQ(other.Run("ROLLBACK"), SQLITE_OK);
     EXPECT_EQ(db.Write(SmallHistory()).outcome, HistoryOutcome::kDone);

@@ -101,7 +101,7 @@ void ExpectTheActivityGoesOnAndNothingIsLost(const Trouble& trouble) {
 TEST(UnwritableHistory, TheActivityGoesOnAndNothingIsLost) {
     const Trouble troubles[] = {
         {"a folder where the file should be", AFolderInItsPlace, "is not a file"},
-        {"locked by another Plinkety", LockedByAnotherPlinkety, "in use by another Plinkety"},
+        {"locked by another Plinkety", LockedByAnotherPlinkety, "in use by another program"},
         {"a full disk", AFullDisk, "cannot be written"},
     };
     for (const Trouble& trouble : troubles) ExpectTheActivityGoesOnAndNothingIsLost(trouble);
