@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/state/access_keys.h"
 #include "app/state/layout_builder.h"
 #include "app/state/main_window_parts.h"
 #include "app/state/result_keeper.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(ProgramSettings& programSettings, const KeyboardDescripti
     SetMainTabOrder(*this);
     StackMainWindow(*this);
     NameForScreenReaders(*this);
+    GiveAccessKeys(*this);
 }
 
 MainWindow::~MainWindow() = default;
