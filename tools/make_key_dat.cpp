@@ -1,29 +1,24 @@
-// Writes data/key.dat, Plinkety's US QWERTY key layout, from the keyboard described below:
-// which character lies where, which finger presses each key, which Shift key its shifted form
-// needs, and the word lists of the Word Drill. Each block's fields stand on lines of their own
-// so that a parent can read the file. Usage: make_key_dat <output file>
+// Writes data/key.dat, Plinkety's US QWERTY key layout, from the program's description of
+// that keyboard (keyboard/us_keyboard.h): which character lies where, which finger presses
+// each key, which Shift key its shifted form needs; and the word lists of the Word Drill. Each
+// block's fields stand on lines of their own so that a parent can read the file.
+// Usage: make_key_dat <output file>
 #include <array>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
-namespace {
+#include "keyboard/us_keyboard.h"
 
-// Screen rows 1..4 from the top of the keyboard picture, plain and shifted.
-const std::array<std::string, 5> kPlainRows{"", "1234567890-=", "qwertyuiop[]", "asdfghjkl;'",
-                                            "zxcvbnm,./"};
-const std::array<std::string, 5> kShiftedRows{"", "!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"",
-                                              "ZXCVBNM<>?"};
+namespace {
 
 // Lesson rows 1 Home, 2 Top, 3 Bottom, 4 Number, as screen rows.
 constexpr std::array<int, 5> kScreenRowOfLessonRow{0, 3, 2, 4, 1};
 
-// Touch typing by column, the same in every row: 1 left little, 2 left ring, 3 left middle,
-// 4 left index, 5 right little, 6 right ring, 7 right middle, 8 right index.
-int FingerOfPosition(int position) {
-    constexpr std::array<int, 10> kFinger{1, 2, 3, 4, 4, 8, 8, 7, 6, 5};
-    return position <= 10 ? kFinger[position - 1] : 5;
+const KeyRow& ScreenRow(const KeyboardDescription& keyboard, int screenRow) {
+    return keyboard.rows[static_cast<std::size_t>(screenRow - 1)];
 }
 
 const std::vector<std::vector<std::string>> kWords{
@@ -55,36 +50,49 @@ std::string WordBlock() {
     return block;
 }
 
-// Blocks 2 and 3: places 1..12 of each lesson row, Enter at place 12 of the Home row and the
-// left Shift (0) at place 1 of the Bottom row.
-std::string RowBlock(const std::array<std::string, 5>& rows) {
+// Blocks 2 and 3: places 1..12 of each lesson row from the left, the left Shift (0) and
+// Enter (13) in their places and no place for the right Shift.
+std::string RowBlock(const KeyboardDescription& keyboard, bool shifted) {
     std::string block;
     for (int lessonRow = 1; lessonRow <= 4; ++lessonRow) {
-        const std::string& keys = rows[kScreenRowOfLessonRow[lessonRow]];
+        const KeyRow& row = ScreenRow(keyboard, kScreenRowOfLessonRow[lessonRow]);
         std::vector<int> places;
-        if (lessonRow == 3) places.push_back(0);
-        for (unsigned char c : keys) places.push_back(c);
-        if (lessonRow == 1) places.push_back(13);
+        for (const WideKey& wide : row.before)
+            if (wide.role == WideKeyRole::kLeftShift) places.push_back(0);
+        for (const CharacterKey& key : row.keys)
+            places.push_back(shifted ? key.shifted : key.plain);
+        for (const WideKey& wide : row.after)
+            if (wide.role == WideKeyRole::kEnter) places.push_back(13);
         places.resize(12, 0);
         block += Line(places);
     }
     return block;
 }
 
-std::string FingerBlock() {
+// The wide keys a finger presses in a row, as the lessons teach them: the left Shift (-1) and
+// Enter (13); the program sets these two itself, and the file says the same.
+void AddWideKeys(const std::span<const WideKey> keys, int finger, std::vector<int>& plain,
+                 std::vector<int>& shifted) {
+    for (const WideKey& wide : keys) {
+        if (wide.finger != finger) continue;
+        if (wide.role == WideKeyRole::kLeftShift) plain.push_back(-1), shifted.push_back(-1);
+        if (wide.role == WideKeyRole::kEnter) plain.push_back(13), shifted.push_back(13);
+    }
+}
+
+std::string FingerBlock(const KeyboardDescription& keyboard) {
     std::string block;
     for (int finger = 1; finger <= 8; ++finger) {
         for (int lessonRow = 1; lessonRow <= 4; ++lessonRow) {
-            const int screenRow = kScreenRowOfLessonRow[lessonRow];
+            const KeyRow& row = ScreenRow(keyboard, kScreenRowOfLessonRow[lessonRow]);
             std::vector<int> plain, shifted;
-            for (int p = 1; p <= static_cast<int>(kPlainRows[screenRow].size()); ++p) {
-                if (FingerOfPosition(p) != finger) continue;
-                plain.push_back(static_cast<unsigned char>(kPlainRows[screenRow][p - 1]));
-                shifted.push_back(static_cast<unsigned char>(kShiftedRows[screenRow][p - 1]));
+            for (const CharacterKey& key : row.keys) {
+                if (key.finger != finger) continue;
+                plain.push_back(key.plain);
+                shifted.push_back(key.shifted);
             }
-            // The program sets these two itself; the file says the same.
-            if (finger == 1 && lessonRow == 3) plain.push_back(-1), shifted.push_back(-1);
-            if (finger == 5 && lessonRow == 1) plain.push_back(13), shifted.push_back(13);
+            AddWideKeys(row.before, finger, plain, shifted);
+            AddWideKeys(row.after, finger, plain, shifted);
             std::vector<int> slots{static_cast<int>(plain.size())};
             plain.resize(4, 0);
             shifted.resize(4, 0);
@@ -99,14 +107,17 @@ std::string FingerBlock() {
 // Block 5: screen row, position and an unused 0 for every code from 33 to 126. A shifted
 // character takes the Shift key of the other hand: the left Shift (row negative) for keys of
 // the right hand, the right Shift (position negative) for keys of the left hand.
-std::string PlaceBlock() {
+std::string PlaceBlock(const KeyboardDescription& keyboard) {
     std::array<std::array<int, 3>, 127> place{};
-    for (int row = 1; row <= 4; ++row) {
-        for (int p = 1; p <= static_cast<int>(kPlainRows[row].size()); ++p) {
-            const bool leftHand = FingerOfPosition(p) <= 4;
-            place[static_cast<unsigned char>(kPlainRows[row][p - 1])] = {row, p, 0};
-            place[static_cast<unsigned char>(kShiftedRows[row][p - 1])] =
-                leftHand ? std::array<int, 3>{row, -p, 0} : std::array<int, 3>{-row, p, 0};
+    for (int screenRow = 1; screenRow <= 4; ++screenRow) {
+        int p = 0;
+        for (const CharacterKey& key : ScreenRow(keyboard, screenRow).keys) {
+            ++p;
+            const bool leftHand = HandOfFinger(key.finger) == 1;
+            place[static_cast<std::size_t>(key.plain)] = {screenRow, p, 0};
+            place[static_cast<std::size_t>(key.shifted)] =
+                leftHand ? std::array<int, 3>{screenRow, -p, 0}
+                         : std::array<int, 3>{-screenRow, p, 0};
         }
     }
     std::string block;
@@ -132,8 +143,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << WordBlock() << RowBlock(kPlainRows) << RowBlock(kShiftedRows) << FingerBlock()
-        << PlaceBlock() << kTrailer;
+    const KeyboardDescription& keyboard = UsKeyboard();
+    out << WordBlock() << RowBlock(keyboard, false) << RowBlock(keyboard, true)
+        << FingerBlock(keyboard) << PlaceBlock(keyboard) << kTrailer;
     out.close();
     if (!out) {
         std::cerr << "make_key_dat: cannot write " << argv[1] << "\n";
