@@ -252,6 +252,12 @@ bool ReplaceFile(const std::string& path, const std::string& contents, std::stri
         problem = WriteFailure(EISDIR);
         return false;
     }
+    // A pipe or a device in the file's place is someone's on purpose: a rename would put an
+    // ordinary file where it was.
+    if (hadOld && !S_ISREG(old.st_mode)) {
+        problem = "it is not an ordinary file";
+        return false;
+    }
     std::string temporary;
     Descriptor file(CreateTemporary(target, temporary));
     if (file.get() < 0) {

@@ -23,7 +23,8 @@ bool OpenForReading(const std::string& path, std::ifstream& in, std::string& pro
 // the link is kept. After a save, the temporary files that saves cut short left beside the
 // file are removed. On failure the old file is left as it was, the temporary file is gone and
 // `problem` says why, to follow "because": "permission to write in its folder was refused",
-// "the disk is full", "its folder does not exist", "there is a folder in its place".
+// "the disk is full", "its folder does not exist", "there is a folder in its place", "it is
+// not an ordinary file" (a pipe or a device, which is left as it is).
 bool ReplaceFile(const std::string& path, const std::string& contents, std::string& problem);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -309,4 +310,48 @@ TEST(ReplaceFile, RefusesALoopOfLinksAndLeavesItAlone) {
     EXPECT_NE(problem.find("symbolic links"), std::string::npos) << problem;
     EXPECT_TRUE(fs::is_symlink(folder / "plinkety.ini"));
     EXPECT_EQ(Names(folder), (std::vector<std::string>{"other.ini", "plinkety.ini"}));
+}
+
+namespace {
+
+// Something other than a file under a name a save writes: a pipe, or (as root, who may make
+// one) a device node of the test's own; otherwise a link to the system's null device, which
+// an ordinary user's save could not have replaced anyway.
+struct NotAFile {
+    const char* name;
+    bool (*make)(const fs::path& at);
+};
+
+const NotAFile kNotFiles[] = {
+    {"a pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; }},
+    {"a device node",
+     [](const fs::path& at) {
+         if (::geteuid() == 0) return ::mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+         std::error_code error;
+         fs::create_symlink("/dev/null", at, error);
+         return !error;
+     }},
+};
+
+}  // namespace
+
+TEST(ReplaceFile, LeavesAPipeOrADeviceInTheFilesPlaceAlone) {
+    for (const NotAFile& c : kNotFiles) {
+        for (const bool throughALink : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (throughALink ? " through a link" : ""));
+            ProgramFolder scratch;
+            const fs::path thing = scratch.File("thing");
+            ASSERT_TRUE(c.make(thing));
+            const fs::path path = throughALink ? scratch.File("window-scale") : thing;
+            if (throughALink) fs::create_symlink("thing", path);
+            const fs::file_type type = fs::status(thing).type();
+            const std::vector<std::string> before = Names(scratch.path());
+
+            std::string problem;
+            EXPECT_FALSE(platform::ReplaceFile(path.string(), "2", problem));
+            EXPECT_EQ(problem, "it is not an ordinary file");
+            EXPECT_EQ(fs::status(thing).type(), type) << "still what it was";
+            EXPECT_EQ(Names(scratch.path()), before) << "nothing left beside it";
+        }
+    }
 }
