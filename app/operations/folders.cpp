@@ -1,7 +1,7 @@
 // The folders of a run: the program's own when it is a whole copy the user may write in,
 // otherwise the install's data and the user's XDG folders. The user's folders are the
-// generic ones with "plinkety" added, which is what Qt gives an application named
-// "plinkety" with no organisation, whatever name the running executable has.
+// generic ones with "plinkety" added, whatever name the running executable has; a relative
+// XDG or home folder is ignored (app/operations/user_folders.h).
 #include "app/operations/folders.h"
 
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/build_info.h"
+#include "app/operations/user_folders.h"
 
 namespace fs = std::filesystem;
 
@@ -27,17 +28,22 @@ bool UserMayWrite(const fs::path& folder) {
     return ::access(folder.c_str(), W_OK) == 0;
 }
 
-fs::path OwnFolderIn(QStandardPaths::StandardLocation location, const fs::path& fallback) {
-    const QString base = QStandardPaths::writableLocation(location);
-    if (base.isEmpty()) return fallback;
-    return fs::path(base.toStdString()) / kFolderName;
+fs::path OwnFolderIn(const fs::path& base, const fs::path& fallback) {
+    if (base.empty()) return fallback;
+    return base / kFolderName;
 }
 
+// The system's data folders as Qt lists them, each absolute one: the user's own comes first
+// from UserDataFolder, since Qt takes a relative XDG_DATA_HOME or HOME as it stands.
 std::vector<fs::path> InstalledDataCandidates(const fs::path& program) {
     std::vector<fs::path> candidates{(program / kDataFromProgram).lexically_normal()};
+    const fs::path userData = UserDataFolder();
+    if (!userData.empty()) candidates.push_back(userData / kFolderName);
     for (const QString& base :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        candidates.push_back(fs::path(base.toStdString()) / kFolderName);
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const fs::path folder(base.toStdString());
+        if (folder.is_absolute() && folder != userData) candidates.push_back(folder / kFolderName);
+    }
     return candidates;
 }
 
@@ -62,8 +68,8 @@ ProgramFolders FindProgramFolders(const fs::path& program) {
         return folders;
     }
     folders.data = wholeCopy ? program : FindInstalledData(program);
-    folders.settings = OwnFolderIn(QStandardPaths::GenericConfigLocation, program);
-    folders.history = OwnFolderIn(QStandardPaths::GenericDataLocation, program);
+    folders.settings = OwnFolderIn(UserConfigFolder(), program);
+    folders.history = OwnFolderIn(UserDataFolder(), program);
     return folders;
 }
 

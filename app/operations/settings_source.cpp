@@ -17,7 +17,8 @@ bool FindSystemSettings(fs::path& file) {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     for (const QString& base :
          QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        if (base == user) continue;
+        // A relative folder is none by the XDG rules (Qt lists a relative XDG_CONFIG_HOME).
+        if (base == user || !fs::path(base.toStdString()).is_absolute()) continue;
         const fs::path candidate = fs::path(base.toStdString()) / "plinkety" / kSettingsFileName;
         if (!SomethingIsAt(candidate)) continue;
         file = candidate;

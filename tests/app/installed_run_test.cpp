@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/operations/folders.h"
+#include "app/operations/user_folders.h"
 #include "app/startup.h"
 #include "platform/help_viewer.h"
 #include "tests/support/as_ordinary_user.h"
@@ -225,3 +228,72 @@ TEST_F(InstalledRun, ABuildFolderWithoutItsSettingsStopsAsBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A variable set for one scope, and the folder the program is started from.
+class RelativeRun {
+  public:
+    RelativeRun(const char* variable, const fs::path& startFrom) : variable_(variable) {
+        if (const char* old = std::getenv(variable)) old_ = old;
+        fs::create_directories(startFrom);
+        oldFolder_ = fs::current_path();
+        fs::current_path(startFrom);
+        ::setenv(variable, "relative", 1);
+    }
+    ~RelativeRun() {
+        if (old_) {
+            ::setenv(variable_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(variable_);
+        }
+        fs::current_path(oldFolder_);
+    }
+    RelativeRun(const RelativeRun&) = delete;
+    RelativeRun& operator=(const RelativeRun&) = delete;
+
+  private:
+    const char* variable_;
+    std::optional<std::string> old_;
+    fs::path oldFolder_;
+};
+
+}  // namespace
+
+// The XDG rules: a relative folder is none at all. Whichever is relative, the settings and the
+// history go where they would without it, and nothing goes under the folder started from.
+TEST_F(InstalledRun, ARelativeXdgOrHomeFolderIsIgnored) {
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"}) {
+        SCOPED_TRACE(variable);
+        const fs::path startFrom = install.root() / "started-from" / variable;
+        {
+            const RelativeRun relative(variable, startFrom);
+            ASSERT_NO_FATAL_FAILURE(StartToMenu(install.Bin()));
+            QWidget* main = program->main->frmType.get();
+            Click(Find(main, "cmdMenu(4)"));
+            Type(Find(main, "txtTime"), "a cat");
+            TypeEnter(Find(main, "txtTime"));
+            TickTopRowAndExit();
+            program.reset();
+        }
+        EXPECT_TRUE(fs::is_empty(startFrom)) << "written under the folder started from";
+        EXPECT_TRUE(fs::exists(install.UserSettings()));
+        EXPECT_TRUE(fs::exists(install.UserData() / "progress.sqlite"));
+        fs::remove(install.UserSettings());
+        fs::remove_all(install.UserData());
+    }
+    EXPECT_TRUE(answerer.seen().empty());
+}
+
+TEST(UserFolders, ARelativeHomeGivesWayToTheUsersOwn) {
+    ScratchInstall install;
+    const fs::path startFrom = install.root() / "started-from";
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    const RelativeRun relative("HOME", startFrom);
+    const ProgramFolders folders = FindProgramFolders(install.Bin());
+    EXPECT_TRUE(folders.settings.is_absolute()) << folders.settings;
+    EXPECT_TRUE(folders.history.is_absolute()) << folders.history;
+    EXPECT_EQ(folders.settings, UserHomeFolder() / ".config/plinkety");
+    EXPECT_EQ(folders.history, UserHomeFolder() / ".local/share/plinkety");
+}
