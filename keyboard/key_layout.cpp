@@ -10,11 +10,6 @@ namespace {
 
 const char* const kRowWords[] = {"", "home", "top", "bottom", "number"};
 
-std::string Shown(int code) {
-    if (code == '"') return "the double quote";
-    return {'"', static_cast<char>(code), '"'};
-}
-
 // Every failure is a phrase that follows the file's name.
 std::string ReaderProblem(const platform::FieldReader& reader) {
     if (!reader.EndedEarly()) return "is damaged: " + reader.Problem();
@@ -95,14 +90,15 @@ bool CheckKeyPlace(const KeyTables& t, int code, std::string& problem) {
     const int screenRow = std::abs(row);
     if (screenRow < 1 || screenRow > 4) {
         problem = "is damaged: field " + std::to_string(KeyPlaceField(code, 1)) + " gives " +
-                  Shown(code) + " the keyboard row " + std::to_string(row) +
+                  ShownCharacter(code) + " the keyboard row " + std::to_string(row) +
                   ", but the rows are 1 to 4";
         return false;
     }
     if (KeyButtonAt(keyboard, screenRow, std::abs(position)) == 0) {
         problem = "is damaged: field " + std::to_string(KeyPlaceField(code, 2)) + " gives " +
-                  Shown(code) + " the place " + std::to_string(position) + " in keyboard row " +
-                  std::to_string(screenRow) + ", but that row has places 1 to " +
+                  ShownCharacter(code) + " the place " + std::to_string(position) +
+                  " in keyboard row " + std::to_string(screenRow) +
+                  ", but that row has places 1 to " +
                   std::to_string(KeysInRow(keyboard, screenRow));
         return false;
     }
@@ -176,6 +172,12 @@ void FillFingerKeySlot(const KeyTables& tables, int fingerIndex, int row, int sh
     const int16_t code = tables.fingerKeys.Lookup(fingerIndex, row, slot + shiftOffset);
     set.fingerKeyCodes(slot) = code;
     set.fingerKeyNames(slot) = KeyName(code);
+}
+
+std::string ShownCharacter(int code) {
+    if (code == '"') return "the double quote";
+    if (code > 32 && code < 127) return {'"', static_cast<char>(code), '"'};
+    return "the character code " + std::to_string(code);
 }
 
 std::string KeyName(int code) {

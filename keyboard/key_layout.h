@@ -78,6 +78,10 @@ void SetRowTops(KeyTables& tables, int homeTop, int topTop, int bottomTop, int n
 void FillFingerKeySlot(const KeyTables& tables, int fingerIndex, int row, int shiftOffset, int slot,
                        FingerKeySlots& set);
 
+// A character as the reader's messages name it: "a" in quotes, "the double quote", or "the
+// character code 9" for one that does not print.
+std::string ShownCharacter(int code);
+
 // The name a key has in the guidance texts: "Enter" for 13, the character for codes above 13,
 // "Shift" for the rest.
 std::string KeyName(int code);

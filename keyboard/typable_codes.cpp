@@ -49,12 +49,6 @@ bool CheckFingerKeyCodes(const KeyTables& t, std::string& problem) {
     return true;
 }
 
-std::string Shown(unsigned char c) {
-    if (c == '"') return "the double quote";
-    if (c > 32 && c < 127) return {'"', static_cast<char>(c), '"'};
-    return "the character code " + std::to_string(c);
-}
-
 bool CheckWordCharacters(const KeyTables& t, std::string& problem) {
     for (int row = 1; row <= 3; ++row) {
         for (int word = 1; word <= kWordsPerRow; ++word) {
@@ -63,7 +57,8 @@ bool CheckWordCharacters(const KeyTables& t, std::string& problem) {
                 if (code == ' ' || KindIn(t, code) != CharacterKind::kNone) continue;
                 problem = "is damaged: field " + std::to_string((row - 1) * kWordsPerRow + word) +
                           " (word " + std::to_string(word) + " of the " + LessonRowWord(row) +
-                          " row) holds " + Shown(code) + ", which no key of the keyboard types";
+                          " row) holds " + ShownCharacter(code) +
+                          ", which no key of the keyboard types";
                 return false;
             }
         }
