@@ -8,6 +8,7 @@
 
 #include "app/events.h"
 #include "app/operations/lifecycle.h"
+#include "app/operations/mode_controller.h"
 #include "app/operations/preferences.h"
 #include "app/operations/window_scale.h"
 #include "platform/control.h"
@@ -51,7 +52,7 @@ void LoadMainWindow(Program& program) {
     MainWindow& w = *program.main;
     w.about = program.about.get();
     BindMainWindowEvents(program);
-    AttachProgress(w, HistoryFolder(program));
+    AttachProgress(w, HistoryFolder(program), PractiseTroubleKeys);
     if (!InitMainWindow(w)) return;
     platform::Show(*w.frmType);
     ShowMainWindowAsChosen(program);

@@ -85,7 +85,11 @@ KeyNeeds HistoryKeeper::Needs() {
         }
         seeded_ = true;
     }
-    return NeedsOf(recent_);
+    const KeyNeeds needs = NeedsOf(recent_);
+    for (int code = 0; code < kKeyCodes; ++code) {
+        if (needs[code] > 0) everNeedy_[code] = true;
+    }
+    return needs;
 }
 
 HistoryContents HistoryKeeper::Contents(std::string& problem) {

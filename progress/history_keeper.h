@@ -6,6 +6,7 @@
 // press is timed from the one before it in the same line or key step, on the history's clock.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,9 @@ class HistoryKeeper : public ResultKeeper {
     void StepEnded() override;
     // Reads the file the first time, to seed the record; the judged keys keep it after that.
     KeyNeeds Needs() override;
+    bool HasRecord() const { return seeded_; }  // Needs() has been asked for in this run
+    // The key had a need when a Trouble Keys line was made in this run.
+    bool WasNeedy(int code) const { return code >= 0 && code < kKeyCodes && everNeedy_[code]; }
 
     // Everything kept: the file's rows and those still held. `problem` is what the parent
     // should know, or empty.
@@ -49,6 +53,7 @@ class HistoryKeeper : public ResultKeeper {
     bool askedKnown_ = false;
     RecentKeys recent_;  // for the Trouble Keys drill, once seeded from the file
     bool seeded_ = false;
+    std::array<bool, kKeyCodes> everNeedy_{};
     LocalDayCache today_;      // the day a judged key is tallied under
     std::string lastProblem_;  // of the last write; cleared by one that succeeds
     std::string notice_;       // a damaged file moved aside: said for the rest of the run

@@ -14,7 +14,9 @@ namespace {
 // Exit or its close box, as the help window does.
 class Progress : public ResultKeeper, public QObject {
   public:
-    Progress(const std::filesystem::path& folder, MainWindow& w) : history(folder), w_(w) {
+    Progress(const std::filesystem::path& folder, MainWindow& w,
+             std::function<void(MainWindow&)> practise)
+        : history(folder), w_(w), practise_(std::move(practise)) {
         w.frmType->installEventFilter(this);
     }
 
@@ -24,7 +26,10 @@ class Progress : public ResultKeeper, public QObject {
     KeyNeeds Needs() override { return history.Needs(); }
 
     progress::ProgressWindow& Window() {
-        if (!window_) window_ = std::make_unique<progress::ProgressWindow>(history, w_);
+        if (!window_) {
+            window_ = std::make_unique<progress::ProgressWindow>(history, w_);
+            if (practise_) window_->SetPractise([this] { practise_(w_); });
+        }
         return *window_;
     }
     progress::ProgressWindow* WindowIfBuilt() { return window_.get(); }
@@ -42,6 +47,7 @@ class Progress : public ResultKeeper, public QObject {
 
   private:
     MainWindow& w_;
+    std::function<void(MainWindow&)> practise_;
     std::unique_ptr<progress::ProgressWindow> window_;
 };
 
@@ -67,8 +73,9 @@ void AddHelpLink(MainWindow& w) {
 
 }  // namespace
 
-void AttachProgress(MainWindow& w, const std::filesystem::path& historyFolder) {
-    w.results = std::make_unique<Progress>(historyFolder, w);
+void AttachProgress(MainWindow& w, const std::filesystem::path& historyFolder,
+                    std::function<void(MainWindow&)> practise) {
+    w.results = std::make_unique<Progress>(historyFolder, w, std::move(practise));
     AddShortcut(w);
     AddHelpLink(w);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "app/state/main_window.h"
 
@@ -13,8 +14,9 @@ class HistoryKeeper;
 class ProgressWindow;
 }  // namespace progress
 
-// `historyFolder` holds progress.sqlite.
-void AttachProgress(MainWindow& w, const std::filesystem::path& historyFolder);
+// `historyFolder` holds progress.sqlite; `practise` is what "Practise these keys" does.
+void AttachProgress(MainWindow& w, const std::filesystem::path& historyFolder,
+                    std::function<void(MainWindow&)> practise = nullptr);
 
 // Shows "Your progress", read afresh: Ctrl+P in the main window, the link atop the help.
 void OpenProgressWindow(MainWindow& w);

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -16,6 +18,7 @@
 #include "progress/grown_ups_part.h"
 #include "progress/history_clock.h"
 #include "progress/pdf_report.h"
+#include "progress/practice_credit.h"
 #include "progress/report_painting.h"
 
 namespace progress {
@@ -134,9 +137,7 @@ void ProgressWindow::Build() {
     heatMap_ = new KeyHeatMapView(window_.get(), keyboard_, trouble_);
     platform::Describe(*heatMap_, "Keyboard of the keys that go wrong");
     layout->addWidget(heatMap_, kHeatMapAtOne.height());
-    sentenceLabel_ =
-        MakeLabel(window_.get(), "practiseSentence", {"Comic Sans MS", 13, false, false});
-    layout->addWidget(sentenceLabel_);
+    BuildPractiseRow(layout);
     layout->addWidget(MakeGrownUpsPart(window_.get(), preferences_));
 
     auto* buttons = new QHBoxLayout;
@@ -152,13 +153,59 @@ void ProgressWindow::Build() {
                                         }});
 }
 
+// The sentence naming the keys with the button that practises them beside it, and below it
+// the keys the drill has brought out of trouble.
+void ProgressWindow::BuildPractiseRow(QBoxLayout* layout) {
+    auto* row = new QHBoxLayout;
+    sentenceLabel_ =
+        MakeLabel(window_.get(), "practiseSentence", {"Comic Sans MS", 13, false, false});
+    row->addWidget(sentenceLabel_, 1);
+    auto* practise = new QPushButton("Practise these keys", window_.get());
+    practise->setObjectName("practiseKeys");
+    practise->setToolTip("Ctrl+T");
+    practise->hide();
+    QObject::connect(practise, &QPushButton::clicked, window_.get(), [this] {
+        if (practise_) practise_();
+    });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), window_.get());
+    QObject::connect(shortcut, &QShortcut::activated, window_.get(), [practise] {
+        if (practise->isVisible()) practise->click();
+    });
+    practiseButton_ = practise;
+    row->addWidget(practise, 0, Qt::AlignTop);
+    layout->addLayout(row);
+    creditLabel_ = MakeLabel(window_.get(), "practiseCredit", {"Comic Sans MS", 13, true, false});
+    creditLabel_->setStyleSheet("color: rgb(0, 110, 0);");
+    creditLabel_->hide();
+    layout->addWidget(creditLabel_);
+}
+
+// Only once the Trouble Keys drill has run does the window ask for the keys' needs, so
+// before that it reads the history exactly as it always did.
+void ProgressWindow::CreditMastered() {
+    credit_.clear();
+    if (!history_.HasRecord()) return;
+    const KeyNeeds needs = history_.Needs();
+    auto mastered = [this, &needs](int code) {
+        const int shifted = code >= 0 && code <= 122 ? keys_.shiftedChar(code) : 0;
+        bool needy = history_.WasNeedy(code) || history_.WasNeedy(shifted);
+        bool stillNeeded = needs[code & 0xFF] > 0 || (shifted > 0 && needs[shifted & 0xFF] > 0);
+        return needy && !stillNeeded;
+    };
+    credit_ = CreditMasteredKeys(report_, mastered);
+}
+
 void ProgressWindow::Refresh() {
     const HistoryContents contents = history_.Contents(problem_);
     report_ = BuildReport(contents, keys_);
+    CreditMastered();
     trouble_ = TroubleByKey(report_);
     problemLabel_->setText(QString::fromStdString(problem_));
     problemLabel_->setVisible(!problem_.empty());
     sentenceLabel_->setText(QString::fromStdString(report_.sentence));
+    practiseButton_->setVisible(practise_ && !report_.practise.empty());
+    creditLabel_->setText(QString::fromStdString(credit_));
+    creditLabel_->setVisible(!credit_.empty());
     chart_->update();
     heatMap_->update();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "progress/keyboard_picture.h"
 #include "progress/progress_report.h"
 
+class QBoxLayout;
 class QLabel;
 
 namespace progress {
@@ -28,6 +30,10 @@ class ProgressWindow {
 
     void Show();     // reads the history, then shows and raises the window
     void Refresh();  // reads the history again and repaints
+    // What "Practise these keys" (and Ctrl+T in this window) does; the button shows only
+    // when keys are named and this is set.
+    void SetPractise(std::function<void()> practise) { practise_ = std::move(practise); }
+    const std::string& credit() const { return credit_; }  // keys no longer in trouble
     QWidget* window() const { return window_.get(); }
 
     const ProgressReport& report() const { return report_; }
@@ -40,6 +46,8 @@ class ProgressWindow {
 
   private:
     void Build();
+    void BuildPractiseRow(QBoxLayout* layout);
+    void CreditMastered();
     void SaveClicked();
 
     HistoryKeeper& history_;
@@ -53,6 +61,10 @@ class ProgressWindow {
     std::unique_ptr<QWidget> window_;
     QLabel* problemLabel_ = nullptr;
     QLabel* sentenceLabel_ = nullptr;
+    QLabel* creditLabel_ = nullptr;
+    QWidget* practiseButton_ = nullptr;
+    std::function<void()> practise_;
+    std::string credit_;
     QWidget* chart_ = nullptr;
     QWidget* heatMap_ = nullptr;
 };

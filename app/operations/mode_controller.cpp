@@ -178,6 +178,15 @@ void StopActivity(MainWindow& w) {
     NoteStepEnded(w);
 }
 
+void PractiseTroubleKeys(MainWindow& w) {
+    // A lesson ends with its first Stop and a timed attempt is reported with it: the second
+    // Stop reaches the menu, from any screen.
+    for (int stops = 0; stops < 3 && !platform::IsShown(*w.fraMenu); ++stops) StopActivity(w);
+    ChooseActivity(w, ModeOfActivity(Activity::kTroubleKeys));
+    platform::Show(*w.frmType);
+    w.frmType->BringToFront();
+}
+
 void ShowAbout(MainWindow& w) {
     if (w.about == nullptr) return;
     platform::Show(*w.about->frmAbout);

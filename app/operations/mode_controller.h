@@ -13,6 +13,9 @@ void BeginActivity(MainWindow& w);              // the Click of cmdOK
 // a lesson in progress, reports a running timed attempt, or goes back to the menu. It
 // always turns judging off.
 void StopActivity(MainWindow& w);
+// From outside the menu (the progress window's "Practise these keys"): leaves whatever runs
+// as Stop would, chooses the Trouble Keys drill and brings the main window to the front.
+void PractiseTroubleKeys(MainWindow& w);
 void ShowAbout(MainWindow& w);            // the Click of "Info?"
 void CloseAbout(Program& program);        // the Click of the About box's OK
 void OpenHelp(MainWindow& w, int index);  // the Click of any cmdHelp; index unused

@@ -1,0 +1,145 @@
+// A child who keeps mistyping two keys, through the real windows: the progress window names
+// them with "Practise these keys" beside the sentence; the button starts the Trouble Keys
+// drill in the main window, whose lines favour those keys until they are right; Stop goes
+// back to the menu; the lines are the drill's own results in the history and the chart, and
+// the progress window says when a key is no longer a trouble key.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <algorithm>
+#include <string>
+
+#include "progress/progress.h"
+#include "progress/progress_window.h"
+#include "tests/progress/child_session.h"
+#include "tests/progress/sqlite_query.h"
+#include "tests/support/controls.h"
+#include "tests/support/running_program.h"
+
+namespace {
+
+constexpr int kCharacterDrill = 2;
+constexpr int kTroubleKeys = 5;
+const std::string kTrouble = "jf";
+
+class TroubleKeysSession : public testing::Test {
+  protected:
+    // Character Drill lines with a wrong press before every "j" and "f".
+    void MistypeTheTroubleKeys(int lines) {
+        child_.Choose(kCharacterDrill);
+        for (int line = 0; line < lines; ++line) {
+            while (child_.w().input.typingEnabled == 1) {
+                const int expected = child_.w().input.expectedKey;
+                if (kTrouble.find(static_cast<char>(expected)) != std::string::npos)
+                    child_.Press(expected == 'j' ? 'h' : 'g');
+                child_.Press(expected);
+            }
+            child_.Ok();
+        }
+        child_.Stop(1);
+    }
+
+    progress::ProgressWindow& Progress() {
+        OpenProgressWindow(child_.w());
+        return *ProgressWindowOf(child_.w());
+    }
+    QWidget* InProgress(const char* name) { return Progress().window()->findChild<QWidget*>(name); }
+    std::string Sentence() {
+        return static_cast<QLabel*>(InProgress("practiseSentence"))->text().toStdString();
+    }
+    int TroubleCharacters(const std::string& line) {
+        return static_cast<int>(std::count_if(line.begin(), line.end(), [](char c) {
+            return kTrouble.find(c) != std::string::npos;
+        }));
+    }
+
+    ProgramFolder folder_;
+    ChildAtTheKeyboard child_{folder_};
+};
+
+TEST_F(TroubleKeysSession, PractisesTheNamedKeysUntilTheyAreRight) {
+    ASSERT_TRUE(child_.Started());
+    MistypeTheTroubleKeys(6);
+    const std::string named = Sentence();
+    EXPECT_NE(named.find("\"j\""), std::string::npos) << named;
+    EXPECT_NE(named.find("\"f\""), std::string::npos) << named;
+    QWidget* button = InProgress("practiseKeys");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible()) << "beside the sentence that names the keys";
+    EXPECT_EQ(static_cast<QPushButton*>(button)->text(), "Practise these keys");
+    EXPECT_FALSE(InProgress("practiseCredit")->isVisible());
+
+    QWidget* progressWindow = Progress().window();
+    progressWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(progressWindow));
+    QTest::keyClick(progressWindow, Qt::Key_T, Qt::ControlModifier);  // the button's shortcut
+    MainWindow& w = child_.w();
+    ASSERT_EQ(w.modes.mode, kTroubleKeys);
+    EXPECT_TRUE(Seen(child_.Control("fraDrill")));
+    EXPECT_EQ(Caption(child_.Control("fraDrill")), "Trouble Keys");
+    EXPECT_TRUE(Seen(child_.Control("cmdOK")));
+    EXPECT_FALSE(Seen(child_.Control("fraMenu")));
+
+    // Typed right from now on: the lines lean on "j" and "f" until the drill lets them go.
+    int firstLinesTrouble = 0;
+    int lines = 0;
+    std::string credit;
+    for (; lines < 40 && credit.empty(); ++lines) {
+        child_.Ok();
+        const std::string line = DrillLineText(w);
+        ASSERT_EQ(line.size(), 21u);
+        if (lines < 3) firstLinesTrouble += TroubleCharacters(line);
+        child_.TypeDrillLine({}, 20'000);
+        EXPECT_TRUE(Seen(child_.Control("fraSpeed")));
+        Progress().Refresh();
+        credit = Progress().credit();
+    }
+    // Evenly drawn, two of the eleven home keys would fill about 3 of a line's 17 or so
+    // characters; the drill gives them about half.
+    EXPECT_GE(firstLinesTrouble, 3 * 6) << "the first lines favour the trouble keys";
+    // Whichever of the two came right first is credited and leaves the list.
+    const char credited = credit.find("\"j\"") != std::string::npos ? 'j' : 'f';
+    const bool both = credit == "\"j\" and \"f\" are no longer trouble keys." ||
+                      credit == "\"f\" and \"j\" are no longer trouble keys.";
+    EXPECT_TRUE(credit == std::string("\"") + credited + "\" is no longer a trouble key." || both)
+        << credit;
+    EXPECT_TRUE(InProgress("practiseCredit")->isVisible());
+    EXPECT_EQ(Sentence().find(std::string("\"") + credited + "\""), std::string::npos)
+        << credited << " is off the list: " << Sentence();
+
+    child_.Stop(1);
+    EXPECT_TRUE(Seen(child_.Control("fraMenu")));
+    EXPECT_FALSE(Seen(child_.Control("fraDrill")));
+
+    const auto file = folder_.File("progress.sqlite");
+    EXPECT_EQ(Query(file, "SELECT count(*) FROM results WHERE activity = 5"),
+              (Rows{{std::to_string(lines)}}));
+    const auto& series = Progress().report().series;
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(series.back().name, "Trouble Keys");
+    EXPECT_EQ(series.back().results, lines);
+}
+
+TEST_F(TroubleKeysSession, ANewChildSeesNoButtonAndNoSeries) {
+    ASSERT_TRUE(child_.Started());
+    EXPECT_FALSE(InProgress("practiseKeys")->isVisible());
+    for (const auto& series : Progress().report().series) EXPECT_NE(series.name, "Trouble Keys");
+}
+
+TEST_F(TroubleKeysSession, FromTheMiddleOfALessonTheButtonStillReachesTheDrill) {
+    ASSERT_TRUE(child_.Started());
+    MistypeTheTroubleKeys(4);
+    Click(child_.Control("cmdMenu(0)"));
+    Click(child_.Control("cmdLearn(1)"));  // the Home Row lesson, open
+    Click(InProgress("practiseKeys"));
+    EXPECT_EQ(child_.w().modes.mode, kTroubleKeys);
+    EXPECT_EQ(child_.w().lesson.inLesson, 0);
+    EXPECT_FALSE(Seen(child_.Control("fraLearn")));
+    EXPECT_TRUE(Seen(child_.Control("fraDrill")));
+}
+
+}  // namespace
