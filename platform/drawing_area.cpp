@@ -64,14 +64,13 @@ void DrawingArea::Print(const std::string& text) {
 }
 
 void DrawingArea::PrintPiece(const std::string& text) {
-    const QString piece = QString::fromStdString(text);
-    AddRun(piece);
-    x_ += LayoutMetrics().horizontalAdvance(piece) * kTwipsPerPixel;
+    x_ += AddRun(QString::fromStdString(text));
 }
 
-void DrawingArea::AddRun(const QString& text) {
-    if (text.isEmpty()) return;
-    runs_.push_back({x_, y_, text});
+int DrawingArea::AddRun(const QString& text) {
+    if (text.isEmpty()) return 0;
+    const int width = LayoutMetrics().horizontalAdvance(text) * kTwipsPerPixel;
+    runs_.push_back({x_, y_, width, text});
     NoteTextPrinted(*this, static_cast<int>(printed_.size()), text);
     printed_ += text;
     const QFontMetrics metrics = fontMetrics();
@@ -79,6 +78,7 @@ void DrawingArea::AddRun(const QString& text) {
     const QRect ink(TwipsToPixels(x_) - slack, TwipsToPixels(y_) - slack,
                     metrics.horizontalAdvance(text) + 2 * slack, metrics.height() + 2 * slack);
     MarkDirty(ink);
+    return width;
 }
 
 void DrawingArea::MarkDirty(const QRect& pixels) {
@@ -130,9 +130,15 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     painter.setPen(text_);
     const QFontMetrics metrics = fontMetrics();
     const int ascent = metrics.ascent();
+    // A drill line is a run per echoed character: a key press paints a cell or two, not the
+    // whole line. The slack covers ink past the advance and the scaled font's rounding.
+    const int slack = metrics.height();
     for (const Run& run : runs_) {
         const int top = TwipsToPixels(run.y);
         if (top > area.bottom() || top + metrics.height() < area.top()) continue;
+        const int left = TwipsToPixels(run.x) - slack;
+        const int right = TwipsToPixels(run.x + run.width) + slack;
+        if (left > area.right() || right < area.left()) continue;
         painter.drawText(QPointF(TwipsToExactPixels(run.x), TwipsToExactPixels(run.y) + ascent),
                          run.text);
     }

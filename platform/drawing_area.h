@@ -63,10 +63,11 @@ class DrawingArea : public QWidget {
     struct Run {
         int x;  // twips
         int y;
+        int width;  // twips, at the layout's own size, so it holds at every scale
         QString text;
     };
     const QFontMetrics& LayoutMetrics() const;
-    void AddRun(const QString& text);
+    int AddRun(const QString& text);  // its width in twips
     void MarkDirty(const QRect& pixels);
 
     QColor back_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPushButton>
@@ -175,6 +176,31 @@ TEST_F(DrawingAreaTest, RefreshRepaintsOnlyWhatChangedAndAtOnce) {
     counter.Reset();
     area->Refresh();
     EXPECT_EQ(counter.paints, 0) << "nothing changed since the last paint";
+}
+
+// A drill line is a run per echoed character, and a key press paints only the cells it
+// changed: the runs beside them are left out of that paint, never a run that shows in it.
+TEST_F(DrawingAreaTest, APaintOfOneCellDrawsWhatAWholePaintDrawsThere) {
+    QTest::qWait(20);
+    const std::string text = "the quick brown fox, JUMPED; over 12 lazy dogs!";
+    const std::size_t gap = 21;  // the J
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        area->SetCurrentX(area->TextWidth(text.substr(0, i)));
+        if (i != gap) area->PrintPiece(std::string(1, text[i]));
+    }
+    area->Refresh();
+    area->SetCurrentX(area->TextWidth(text.substr(0, gap)));
+    area->PrintPiece(std::string(1, text[gap]));  // the gap filled: only its cell is painted
+    area->Refresh();
+
+    const auto* store = dynamic_cast<QImage*>(host.window.backingStore()->paintDevice());
+    ASSERT_NE(store, nullptr);
+    const QImage shown = store->copy(area->geometry()).convertToFormat(QImage::Format_RGB32);
+    const QRect cell(area->TextWidth(text.substr(0, gap)) / 15, 0, metrics.horizontalAdvance("J"),
+                     metrics.height());
+    EXPECT_GT(DarkPixels(shown.copy(cell)), 0) << "the character in the cell was not drawn";
+    EXPECT_EQ(shown, area->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << "a run beside the cell, or under it, was left out of its paint";
 }
 
 TEST_F(DrawingAreaTest, PrintedTextShowsWithoutRefreshWhenTheEventLoopRuns) {
