@@ -1,11 +1,14 @@
-// The progress history's costs, with a year of daily use in the history file (twenty
+// The progress history's costs, with years of daily use in the history file (twenty
 // Character Drill lines, ten Word Drill lines and five timed attempts a day, 87,600 wrong
-// keys): "Your progress" opened from the main window until it has been painted, the first
-// time in a run (the file opened, the window built) and again; and the write at the end of a
-// drill line (one result, its wrong keys and the day's presses, one transaction). The key
-// presses themselves are measured with the history attached by the key-press benchmarks.
+// keys a year): "Your progress" opened from the main window until it has been painted, the
+// first time in a run (the file opened, the window built) and again, with one, two, five and
+// ten years, to show how it grows; and the write at the end of a drill line into a year (one
+// result, its wrong keys and the day's presses, one transaction). The key presses themselves
+// are measured with the history attached by the key-press benchmarks.
 #include <QWidget>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "bench/bench_support.h"
 #include "progress/history_keeper.h"
@@ -23,19 +26,29 @@ constexpr int kWrites = 200;
 constexpr int kQuickWrites = 5;
 constexpr std::int64_t kToday = 1'798'000'000'000;
 
-// One year written once per process and copied into each run's folder.
+constexpr int kDaysOfAYear = 365;
+
+// Each length of history written once per process and copied into each run's folder.
+std::filesystem::path HistoryFile(int years) {
+    static std::map<int, std::unique_ptr<ProgramFolder>> written;
+    auto& folder = written[years];
+    if (!folder) {
+        folder = std::make_unique<ProgramFolder>();
+        WriteDaysOfTyping(folder->path(), kToday, years * kDaysOfAYear);
+    }
+    return folder->path() / progress::kHistoryFileName;
+}
+
 const std::filesystem::path& YearFile() {
-    static ProgramFolder folder;
-    static const bool written = (WriteYearOfTyping(folder.path(), kToday), true);
-    (void)written;
-    static const std::filesystem::path file = folder.path() / progress::kHistoryFileName;
+    static const std::filesystem::path file = HistoryFile(1);
     return file;
 }
 
-std::unique_ptr<Run> RunWithAYear() {
+std::unique_ptr<Run> RunWithYears(int years) {
+    const std::filesystem::path history = HistoryFile(years);
     auto run = StartAtMainWindow();
     if (!run) return nullptr;
-    std::filesystem::copy_file(YearFile(), run->folder.path() / progress::kHistoryFileName,
+    std::filesystem::copy_file(history, run->folder.path() / progress::kHistoryFileName,
                                std::filesystem::copy_options::overwrite_existing);
     return run;
 }
@@ -48,13 +61,14 @@ double OpenAndPaint(MainWindow& w) {
     return MicrosecondsSince(start) / 1000.0;
 }
 
-void OpenWithAYear(benchmark::State& state) {
+void OpenWithYears(benchmark::State& state) {
+    const int years = static_cast<int>(state.range(0));
     Samples first;
     Samples again;
-    YearFile();
+    HistoryFile(years);
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = RunWithAYear();
+        auto run = RunWithYears(years);
         state.ResumeTiming();
         if (!run) return state.SkipWithError("the main window did not open");
         MainWindow& w = *run->program->main;
@@ -107,8 +121,12 @@ void WriteALine(benchmark::State& state) {
 }  // namespace
 
 void RegisterProgressBenchmarks(const RunLength& length) {
-    RegisterTimed("Progress/OpenWithAYear", &OpenWithAYear, benchmark::kMillisecond, length,
-                  {kOpens, kQuickOpens});
+    RegisterTimed("Progress/OpenWithYears", &OpenWithYears, benchmark::kMillisecond, length,
+                  {kOpens, kQuickOpens})
+        ->Arg(1)
+        ->Arg(2)
+        ->Arg(5)
+        ->Arg(10);
     RegisterTimed("Progress/WriteALineIntoAYear", &WriteALine, benchmark::kMicrosecond, length,
                   {kWrites, kQuickWrites});
 }

@@ -70,12 +70,25 @@ void PaintStar(QPainter& painter, const QPointF& centre, double radius) {
     painter.drawPath(star);
 }
 
+// `top` is ChartTop(report), worked out once for the chart: it reads every point, and ten
+// years of days made asking it again for each point a second's work.
+QPointF PointUnder(const QRectF& area, const ProgressReport& report, const SpeedPoint& point,
+                   double top) {
+    const QRectF plot = PlotArea(area);
+    const int span = report.lastDay - report.firstDay;
+    const double x = span == 0 ? plot.center().x()
+                               : plot.left() + plot.width() * (point.day - report.firstDay) / span;
+    const double y = plot.bottom() - plot.height() * point.speed / top;
+    return {x, y};
+}
+
 void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& report,
-                 const SpeedSeries& series) {
+                 const SpeedSeries& series, double top) {
     if (series.points.empty()) return;
     const QColor colour = SeriesColour(series.mode);
     QPolygonF line;
-    for (const SpeedPoint& point : series.points) line << ChartPoint(area, report, point);
+    line.reserve(static_cast<qsizetype>(series.points.size()));
+    for (const SpeedPoint& point : series.points) line << PointUnder(area, report, point, top);
     painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
@@ -83,10 +96,10 @@ void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& re
     for (const QPointF& point : line) painter.drawEllipse(point, 3.5, 3.5);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(255, 215, 0));
-    PaintStar(painter, ChartPoint(area, report, series.best), 9);
+    PaintStar(painter, PointUnder(area, report, series.best, top), 9);
     painter.setPen(QPen(colour.darker(130), 2.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(ChartPoint(area, report, series.latest), 8, 8);
+    painter.drawEllipse(PointUnder(area, report, series.latest, top), 8, 8);
 }
 
 void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& report) {
@@ -138,12 +151,7 @@ double ChartTop(const ProgressReport& report) {
 }
 
 QPointF ChartPoint(const QRectF& area, const ProgressReport& report, const SpeedPoint& point) {
-    const QRectF plot = PlotArea(area);
-    const int span = report.lastDay - report.firstDay;
-    const double x = span == 0 ? plot.center().x()
-                               : plot.left() + plot.width() * (point.day - report.firstDay) / span;
-    const double y = plot.bottom() - plot.height() * point.speed / ChartTop(report);
-    return {x, y};
+    return PointUnder(area, report, point, ChartTop(report));
 }
 
 void PaintSpeedChart(QPainter& painter, const QRectF& area, const ProgressReport& report) {
@@ -151,7 +159,8 @@ void PaintSpeedChart(QPainter& painter, const QRectF& area, const ProgressReport
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
     PaintAxes(painter, area, report);
-    for (const SpeedSeries& series : report.series) PaintSeries(painter, area, report, series);
+    const double top = ChartTop(report);
+    for (const SpeedSeries& series : report.series) PaintSeries(painter, area, report, series, top);
     PaintLegend(painter, area, report);
     painter.restore();
 }

@@ -9,17 +9,17 @@
 
 namespace {
 
-constexpr int kDays = 365;
+constexpr int kDaysOfAYear = 365;
 constexpr std::int64_t kDayMs = 86'400'000;
 const std::string kKeys = "asdfghjkl;qwertyuiopzxcvbnm";
 const std::string kTroubleKeys = "fjq";  // mistyped far more than the rest
 
-void AddDay(HeldHistory& day, std::int64_t dayMs, int dayIndex, std::mt19937& chance,
+void AddDay(HeldHistory& day, std::int64_t dayMs, int dayIndex, int days, std::mt19937& chance,
             YearOfTyping& made) {
     const std::string dayName = progress::LocalDay(dayMs);
     std::uniform_int_distribution<int> noise(-2, 2);
     std::uniform_int_distribution<std::size_t> anyKey(0, kKeys.size() - 1);
-    const int base = 5 + dayIndex * 25 / kDays;
+    const int base = 5 + dayIndex * 25 / days;
     for (int n = 0; n < 35; ++n) {
         const int16_t mode = n < 20 ? 2 : n < 30 ? 3 : 4;
         const std::int64_t at = dayMs + n * 60'000;
@@ -51,12 +51,17 @@ void AddDay(HeldHistory& day, std::int64_t dayMs, int dayIndex, std::mt19937& ch
 }  // namespace
 
 YearOfTyping WriteYearOfTyping(const std::filesystem::path& folder, std::int64_t lastDayMs) {
+    return WriteDaysOfTyping(folder, lastDayMs, kDaysOfAYear);
+}
+
+YearOfTyping WriteDaysOfTyping(const std::filesystem::path& folder, std::int64_t lastDayMs,
+                               int days) {
     progress::HistoryDatabase db(folder / progress::kHistoryFileName);
     std::mt19937 chance(20261224);
     YearOfTyping made;
-    for (int day = 0; day < kDays; ++day) {
+    for (int day = 0; day < days; ++day) {
         HeldHistory held;
-        AddDay(held, lastDayMs - (kDays - 1 - day) * kDayMs, day, chance, made);
+        AddDay(held, lastDayMs - (days - 1 - day) * kDayMs, day, days, chance, made);
         db.Write(held);
     }
     return made;

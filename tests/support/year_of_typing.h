@@ -1,7 +1,7 @@
 // A year of daily typing as a history file holds it, made up the same way every time: each
 // day twenty Character Drill lines, ten Word Drill lines and five timed attempts, speeds that
 // climb through the year, and wrong keys gathered on a few keys. For the progress window's
-// test and its benchmark.
+// test and its benchmark, which also takes ten years of it.
 #pragma once
 
 #include <cstdint>
@@ -20,3 +20,7 @@ FinishedResult MadeUpResult(std::int16_t mode, int characters, int speed);
 
 // Writes the year into `folder`/progress.sqlite, ending on the day of `lastDayMs`.
 YearOfTyping WriteYearOfTyping(const std::filesystem::path& folder, std::int64_t lastDayMs);
+// The same days for longer or shorter, the speeds climbing across all of them (the progress
+// benchmark's ten years).
+YearOfTyping WriteDaysOfTyping(const std::filesystem::path& folder, std::int64_t lastDayMs,
+                               int days);
