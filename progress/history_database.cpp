@@ -19,7 +19,6 @@ namespace {
 
 // Long enough for a second Plinkety to finish its own short write; short enough that a file
 // held open elsewhere never keeps a child waiting.
-constexpr int kBusyTimeoutMs = 25;
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
@@ -91,10 +90,32 @@ int WriteTallies(sqlite3* db, const std::map<KeyTallyKey, KeyTally>& tallies) {
     return upsert.rc();
 }
 
-int WriteAll(sqlite3* db, const HeldHistory& held) {
+// A batch written once: its id goes in with its rows, and a batch whose id is already there
+// is left out, so a pending file merged twice adds nothing the second time.
+int NoteBatch(sqlite3* db, const std::string& batchId, bool& already) {
+    already = false;
+    if (batchId.empty()) return SQLITE_OK;
+    Statement seen(db, "SELECT 1 FROM merged_batches WHERE id = ?");
+    if (seen.rc() != SQLITE_OK) return seen.rc();
+    seen.Bind(1, batchId);
+    const int step = sqlite3_step(seen.get());
+    if (step == SQLITE_ROW) {
+        already = true;
+        return SQLITE_OK;
+    }
+    if (step != SQLITE_DONE) return step;
+    Statement insert(db, "INSERT INTO merged_batches(id) VALUES(?)");
+    insert.Bind(1, batchId);
+    return insert.Run();
+}
+
+int WriteAll(sqlite3* db, const HeldHistory& held, const std::string& batchId) {
     int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
-    rc = WriteResults(db, held.results);
+    bool already = false;
+    rc = NoteBatch(db, batchId, already);
+    if (rc == SQLITE_OK && already) return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = WriteResults(db, held.results);
     if (rc == SQLITE_OK) rc = WriteWrongKeys(db, held.wrongKeys);
     if (rc == SQLITE_OK) rc = WriteTallies(db, held.tallies);
     if (rc == SQLITE_OK) rc = WriteSummaries(db, held);
@@ -214,6 +235,11 @@ void Harden(sqlite3* db) {
 
 HistoryDatabase::HistoryDatabase(std::filesystem::path file) : file_(std::move(file)) {}
 
+void HistoryDatabase::WaitForLocks(int ms) {
+    busyTimeoutMs_ = ms;
+    if (db_) sqlite3_busy_timeout(db_, ms);
+}
+
 HistoryDatabase::~HistoryDatabase() {
     Close();
 }
@@ -256,7 +282,7 @@ HistoryProblem HistoryDatabase::Open(bool create) {
     int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, busyTimeoutMs_);
         Harden(db_);
         sqlite3_progress_handler(db_, 1000, StopWhenLate, &deadline_);
         rc = PrepareSchema(db_);
@@ -405,8 +431,8 @@ std::string HistoryDatabase::MoveAside() {
     return target;
 }
 
-HistoryProblem HistoryDatabase::Write(const HeldHistory& held) {
-    return Attempt(true, [&held](sqlite3* db) { return WriteAll(db, held); });
+HistoryProblem HistoryDatabase::Write(const HeldHistory& held, const std::string& batchId) {
+    return Attempt(true, [&held, &batchId](sqlite3* db) { return WriteAll(db, held, batchId); });
 }
 
 HistoryProblem HistoryDatabase::Read(HistoryContents& contents) {

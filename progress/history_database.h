@@ -16,7 +16,11 @@ struct sqlite3;
 
 namespace progress {
 
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
+
+// Long enough for a second program to finish its own short write; short enough that a file
+// held open elsewhere never keeps a child waiting.
+inline constexpr int kUsualLockWaitMs = 25;
 
 enum class HistoryOutcome { kDone, kLocked, kFull, kCannotWrite, kNewer };
 
@@ -37,7 +41,9 @@ class HistoryDatabase {
     const std::filesystem::path& file() const { return file_; }
 
     // Writes everything held in one transaction; on failure nothing of it is written.
-    HistoryProblem Write(const HeldHistory& held);
+    HistoryProblem Write(const HeldHistory& held, const std::string& batchId = {});
+    // How long a read or write waits for another program's lock before it is reported.
+    void WaitForLocks(int ms);
     // Reads everything the report needs. A missing file is an empty history.
     HistoryProblem Read(HistoryContents& contents);
 
@@ -59,6 +65,7 @@ class HistoryDatabase {
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    int busyTimeoutMs_ = kUsualLockWaitMs;
     FileIdentity opened_;                             // the file db_ has open
     std::chrono::steady_clock::time_point deadline_;  // of the current read or write
 };

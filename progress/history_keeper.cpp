@@ -59,6 +59,7 @@ void HistoryKeeper::StepEnded() {
 }
 
 void HistoryKeeper::WriteHeld() {
+    if (pendingWaits_) MergePending();
     const HistoryProblem problem = database_.Write(held_);
     if (!problem.movedTo.empty()) notice_ = problem.message;
     if (problem.outcome == HistoryOutcome::kDone) {

@@ -27,6 +27,12 @@ class HistoryKeeper : public ResultKeeper {
     void KeyJudged(const JudgedKey& key) override;
     void ResultFinished(const FinishedResult& result) override;
     void StepEnded() override;
+    // Exit: what is held is written, waiting a little for a lock; what still cannot be goes
+    // into the pending file beside the history. What the user should be told, or empty.
+    std::string RunEnds() override;
+    // Start-up: a pending file left by an earlier run is merged in (progress/pending_keeping).
+    void MergePending();
+    std::filesystem::path pendingFile() const;
     // Reads the file the first time, to seed the record; the judged keys keep it after that.
     KeyNeeds Needs() override;
     bool HasRecord() const { return seeded_; }  // Needs() has been asked for in this run
@@ -54,9 +60,10 @@ class HistoryKeeper : public ResultKeeper {
     RecentKeys recent_;  // for the Trouble Keys drill, once seeded from the file
     bool seeded_ = false;
     std::array<bool, kKeyCodes> everNeedy_{};
-    LocalDayCache today_;      // the day a judged key is tallied under
-    std::string lastProblem_;  // of the last write; cleared by one that succeeds
-    std::string notice_;       // a damaged file moved aside: said for the rest of the run
+    LocalDayCache today_;        // the day a judged key is tallied under
+    std::string lastProblem_;    // of the last write; cleared by one that succeeds
+    std::string notice_;         // a damaged file moved aside: said for the rest of the run
+    bool pendingWaits_ = false;  // a pending file could not be merged yet: tried at each write
 };
 
 }  // namespace progress

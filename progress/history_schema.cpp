@@ -122,7 +122,12 @@ const char* const kSummaryClear =
     " DELETE FROM wrong_key_totals;";
 constexpr int kSummariesVersion = 4;
 
-const char* const kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
+// The ids of the pending batches merged in, so each is merged once (progress/pending_results.h).
+const char* const kVersion5 = R"sql(
+CREATE TABLE merged_batches(id TEXT PRIMARY KEY) WITHOUT ROWID;
+)sql";
+
+const char* const kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
 static_assert(sizeof kSteps / sizeof kSteps[0] == kSchemaVersion);
 
 // Fails unless every column the program reads and writes is there.
@@ -135,7 +140,8 @@ const char* const kShapeCheck =
     " latest_at_ms, right_presses, wrong_presses FROM day_results LIMIT 0;"
     "SELECT day, activity, expected, typed, times FROM day_wrong_keys LIMIT 0;"
     "SELECT activity, expected, presses, wrong, timed, timed_ms FROM key_totals LIMIT 0;"
-    "SELECT activity, expected, typed, times FROM wrong_key_totals LIMIT 0;";
+    "SELECT activity, expected, typed, times FROM wrong_key_totals LIMIT 0;"
+    "SELECT id FROM merged_batches LIMIT 0;";
 
 int ReadInt(sqlite3* db, const char* sql, int& value) {
     sqlite3_stmt* statement = nullptr;

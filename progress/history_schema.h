@@ -11,6 +11,7 @@
 //      judged), day_wrong_keys (each day's wrong keys per expected and typed key), key_totals
 //      and wrong_key_totals (the same for all days): summaries each write keeps up to date, so
 //      reading the report costs the same after ten years as after one
+//   5: merged_batches (the ids of the pending batches merged in, each merged once)
 #pragma once
 
 #include <functional>

@@ -23,6 +23,7 @@ class Progress : public ResultKeeper, public QObject {
     void KeyJudged(const JudgedKey& key) override { history.KeyJudged(key); }
     void ResultFinished(const FinishedResult& result) override { history.ResultFinished(result); }
     void StepEnded() override { history.StepEnded(); }
+    std::string RunEnds() override { return history.RunEnds(); }
     KeyNeeds Needs() override { return history.Needs(); }
 
     progress::ProgressWindow& Window() {
@@ -75,7 +76,9 @@ void AddHelpLink(MainWindow& w) {
 
 void AttachProgress(MainWindow& w, const std::filesystem::path& historyFolder,
                     std::function<void(MainWindow&)> practise) {
-    w.results = std::make_unique<Progress>(historyFolder, w, std::move(practise));
+    auto progress = std::make_unique<Progress>(historyFolder, w, std::move(practise));
+    progress->history.MergePending();  // opens the history at start-up only when there is one
+    w.results = std::move(progress);
     AddShortcut(w);
     AddHelpLink(w);
 }

@@ -90,17 +90,19 @@ bool InitMainWindow(MainWindow& w) {
 }
 
 void ExitProgram(MainWindow& w) {
-    NoteStepEnded(w);
+    const std::string notKept = NoteRunEnds(w);
     std::string problem;
     if (!SaveSettings(w.settings, problem)) {
         platform::ShowMessage(w.frmType.get(), problem, kMessageTitle);
     }
+    if (!notKept.empty()) platform::ShowMessage(w.frmType.get(), notKept, kMessageTitle);
     HideEveryWindow(w);
     platform::EndEventLoop(0);
 }
 
 void MainWindowClosed(MainWindow& w) {
-    NoteStepEnded(w);
+    const std::string notKept = NoteRunEnds(w);
+    if (!notKept.empty()) platform::ShowMessage(w.frmType.get(), notKept, kMessageTitle);
     HideEveryWindow(w);
     platform::EndEventLoop(0);
 }

@@ -53,3 +53,7 @@ void NoteStepEnded(MainWindow& w) {
 KeyNeeds CurrentKeyNeeds(MainWindow& w) {
     return w.results ? w.results->Needs() : KeyNeeds{};
 }
+
+std::string NoteRunEnds(MainWindow& w) {
+    return w.results ? w.results->RunEnds() : std::string();
+}

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "drills/trouble_keys.h"
 
@@ -33,6 +34,12 @@ class ResultKeeper {
     virtual void KeyJudged(const JudgedKey& key) = 0;  // memory only
     virtual void ResultFinished(const FinishedResult& result) = 0;
     virtual void StepEnded() = 0;  // a key step, Stop, Exit: write what is held
+    // The run ends (Exit, the close box): as StepEnded, and what must be said about what
+    // could not be kept, or empty.
+    virtual std::string RunEnds() {
+        StepEnded();
+        return {};
+    }
     // Each key's need for the Trouble Keys drill (drills/trouble_keys.h); none by default.
     virtual KeyNeeds Needs() { return {}; }
 };
