@@ -1,10 +1,11 @@
-// The heat map: the on-screen keyboard drawn again, each key's face from pale yellow to deep
-// red by its trouble score (the evidence-weighted rate the sentence ranks by), with a scale
-// underneath.
+// The heat map: the on-screen keyboard drawn again, each key's face one of the five steps of
+// progress/heat_map_scale.h by its trouble score (the evidence-weighted rate the sentence ranks
+// by) and marked with its number of wrong presses, with the steps underneath.
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 
+#include "progress/heat_map_scale.h"
 #include "progress/report_painting.h"
 
 namespace progress {
@@ -12,13 +13,6 @@ namespace progress {
 namespace {
 
 constexpr double kScaleHeight = 30;
-constexpr double kWorstRate = 0.5;  // a score of one wrong press in two is as red as it gets
-
-QColor Mix(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
 
 // The picture keeps the keyboard's proportions inside the area, above the scale.
 double Scale(const QRectF& area, const KeyboardPicture& picture) {
@@ -31,9 +25,11 @@ void PaintScale(QPainter& painter, const QRectF& area, const QFont& font) {
     const double top = area.bottom() - kScaleHeight + 8;
     const double width = std::min(260.0, area.width() / 2);
     const double left = area.center().x() - width / 2;
-    for (int i = 0; i < 26; ++i) {
-        painter.fillRect(QRectF(left + width * i / 26, top, width / 26 + 0.5, 12),
-                         TroubleColour(kWorstRate * i / 25));
+    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    for (int step = 0; step < kTroubleSteps; ++step) {
+        painter.setBrush(TroubleStepColour(step));
+        painter.drawRect(
+            QRectF(left + width * step / kTroubleSteps, top, width / kTroubleSteps, 12));
     }
     painter.setPen(Qt::black);
     painter.drawText(QRectF(left - 170, top - 3, 164, 18), Qt::AlignRight | Qt::AlignVCenter,
@@ -49,11 +45,7 @@ QColor UntriedColour() {
 }
 
 QColor TroubleColour(double rate) {
-    const double t = std::clamp(rate / kWorstRate, 0.0, 1.0);
-    const QColor pale(255, 250, 205);
-    const QColor orange(255, 160, 40);
-    const QColor red(200, 20, 20);
-    return t < 0.5 ? Mix(pale, orange, t * 2) : Mix(orange, red, (t - 0.5) * 2);
+    return TroubleStepColour(TroubleStep(rate));
 }
 
 std::map<int, double> TroubleByKey(const ProgressReport& report) {
@@ -72,8 +64,21 @@ QRectF FaceRect(const QRectF& area, const KeyboardPicture& picture, const KeyFac
         .adjusted(1, 1, -1, -1);
 }
 
+// In the key's lower right corner, clear of its caption, in a colour that reads on its step.
+void PaintWrongCount(QPainter& painter, const QRectF& face, int wrong, double score) {
+    QFont font = painter.font();
+    const QFont caption = font;
+    font.setPixelSize(std::max(7, static_cast<int>(face.height() * 0.36)));
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(CountTextColour(TroubleStep(score)));
+    painter.drawText(face.adjusted(2, 1, -3, -1), Qt::AlignRight | Qt::AlignBottom,
+                     QString::number(wrong));
+    painter.setFont(caption);
+}
+
 void PaintKeyHeatMap(QPainter& painter, const QRectF& area, const KeyboardPicture& picture,
-                     const std::map<int, double>& trouble) {
+                     const std::map<int, double>& trouble, const std::map<int, int>& wrong) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, QColor(192, 192, 192));
@@ -90,8 +95,20 @@ void PaintKeyHeatMap(QPainter& painter, const QRectF& area, const KeyboardPictur
         painter.setPen(QPen(QColor(90, 90, 90), 1));
         painter.setBrush(fill);
         painter.drawRoundedRect(rect, 4, 4);
-        painter.setPen(Qt::black);
-        painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(face.caption));
+        const auto count = wrong.find(face.button);
+        if (found == trouble.end() || count == wrong.end()) {
+            painter.setPen(Qt::black);
+            painter.drawText(rect, Qt::AlignCenter, QString::fromStdString(face.caption));
+            continue;
+        }
+        // A counted key: a square key's caption moves up to leave the count its corner; a wide
+        // key has room beside its caption.
+        const bool wide = face.place.width > face.place.height * 3 / 2;
+        painter.setPen(CountTextColour(TroubleStep(found->second)));
+        painter.drawText(
+            wide ? rect : QRectF(rect.left(), rect.top(), rect.width(), rect.height() * 0.62),
+            Qt::AlignCenter, QString::fromStdString(face.caption));
+        PaintWrongCount(painter, rect, count->second, found->second);
     }
     PaintScale(painter, area, scaleFont);
     painter.restore();

@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "platform/files.h"
+#include "progress/heat_map_scale.h"
 #include "progress/history_clock.h"
 #include "progress/report_painting.h"
 
@@ -68,7 +69,8 @@ bool WriteProgressPdf(const std::string& path, const PdfContents& contents, std:
         y = DrawParagraph(painter, chart.bottom() + 18, "The keys that go wrong", 13, true);
         painter.setFont(small);
         const QRectF keyboard(0, y, kPageWidth, 230);
-        PaintKeyHeatMap(painter, keyboard, contents.keyboard, contents.trouble);
+        PaintKeyHeatMap(painter, keyboard, contents.keyboard, contents.trouble,
+                        WrongByKey(contents.report));
     }
     std::string why;
     if (platform::ReplaceFile(path, pages.data().toStdString(), why)) return true;

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/side_window.h"
 #include "progress/grown_ups_part.h"
+#include "progress/heat_map_scale.h"
 #include "progress/history_clock.h"
 #include "progress/pdf_report.h"
 #include "progress/practice_credit.h"
@@ -70,19 +71,21 @@ class SpeedChartView : public ScaledPicture {
 class KeyHeatMapView : public ScaledPicture {
   public:
     KeyHeatMapView(QWidget* parent, const KeyboardPicture& picture,
-                   const std::map<int, double>& trouble)
+                   const std::map<int, double>& trouble, const ProgressReport& report)
         : ScaledPicture(parent, "keyHeatMap", kHeatMapAtOne),
           picture_(picture),
-          trouble_(trouble) {}
+          trouble_(trouble),
+          report_(report) {}
 
   protected:
     void Paint(QPainter& painter, const QRectF& area) override {
-        PaintKeyHeatMap(painter, area, picture_, trouble_);
+        PaintKeyHeatMap(painter, area, picture_, trouble_, WrongByKey(report_));
     }
 
   private:
     const KeyboardPicture& picture_;
     const std::map<int, double>& trouble_;
+    const ProgressReport& report_;
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const platform::FontSpec& font) {
@@ -134,7 +137,7 @@ void ProgressWindow::Build() {
     auto* keysHeading = MakeLabel(window_.get(), "keysTitle", {"Comic Sans MS", 14, true, false});
     keysHeading->setText("The keys that go wrong");
     layout->addWidget(keysHeading);
-    heatMap_ = new KeyHeatMapView(window_.get(), keyboard_, trouble_);
+    heatMap_ = new KeyHeatMapView(window_.get(), keyboard_, trouble_, report_);
     platform::Describe(*heatMap_, "Keyboard of the keys that go wrong");
     layout->addWidget(heatMap_, kHeatMapAtOne.height());
     BuildPractiseRow(layout);
@@ -200,6 +203,7 @@ void ProgressWindow::Refresh() {
     report_ = BuildReport(contents, keys_);
     CreditMastered();
     trouble_ = TroubleByKey(report_);
+    platform::Describe(*heatMap_, "", WrongPressWords(report_));
     problemLabel_->setText(QString::fromStdString(problem_));
     problemLabel_->setVisible(!problem_.empty());
     sentenceLabel_->setText(QString::fromStdString(report_.sentence));

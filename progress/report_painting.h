@@ -35,7 +35,8 @@ std::map<int, double> TroubleByKey(const ProgressReport& report);
 // Where a key's face is drawn inside `area`.
 QRectF FaceRect(const QRectF& area, const KeyboardPicture& picture, const KeyFace& face);
 
+// Each key asked for shows its number of wrong presses from `wrong` (WrongByKey).
 void PaintKeyHeatMap(QPainter& painter, const QRectF& area, const KeyboardPicture& picture,
-                     const std::map<int, double>& trouble);
+                     const std::map<int, double>& trouble, const std::map<int, int>& wrong);
 
 }  // namespace progress

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drills/activities.h"
+#include "progress/heat_map_scale.h"
 #include "progress/history_clock.h"
 #include "progress/report_painting.h"
 
@@ -82,18 +83,20 @@ QPointF PointUnder(const QRectF& area, const ProgressReport& report, const Speed
     return {x, y};
 }
 
+// The drill's own line pattern and marker: the series stay apart without their colours.
 void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& report,
-                 const SpeedSeries& series, double top) {
+                 const SpeedSeries& series, const SeriesLook& look, double top) {
     if (series.points.empty()) return;
     const QColor colour = SeriesColour(series.mode);
     QPolygonF line;
     line.reserve(static_cast<qsizetype>(series.points.size()));
     for (const SpeedPoint& point : series.points) line << PointUnder(area, report, point, top);
-    painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, 3, look.line, Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
     painter.setBrush(colour);
-    for (const QPointF& point : line) painter.drawEllipse(point, 3.5, 3.5);
+    painter.setPen(QPen(colour, 1));
+    for (const QPointF& point : line) PaintMarker(painter, point, 4.5, look.marker);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(255, 215, 0));
     PaintStar(painter, PointUnder(area, report, series.best, top), 9);
@@ -105,9 +108,16 @@ void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& re
 void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& report) {
     double y = area.top() + 4;
     const double left = area.right() - kLegendWidth + 12;
-    for (const SpeedSeries& series : report.series) {
-        painter.setPen(QPen(SeriesColour(series.mode), 4));
-        painter.drawLine(QPointF(left, y + 10), QPointF(left + 22, y + 10));
+    for (std::size_t i = 0; i < report.series.size(); ++i) {
+        const SpeedSeries& series = report.series[i];
+        const SeriesLook look = SeriesLookAt(static_cast<int>(i));
+        const QColor colour = SeriesColour(series.mode);
+        painter.setPen(QPen(colour, 3, look.line, Qt::FlatCap));
+        painter.drawLine(QPointF(left - 4, y + 10), QPointF(left + 26, y + 10));
+        painter.setPen(QPen(colour, 1));
+        painter.setBrush(colour);
+        PaintMarker(painter, QPointF(left + 11, y + 10), 4.5, look.marker);
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(Qt::black);
         QFont bold = painter.font();
         bold.setBold(true);
@@ -160,7 +170,9 @@ void PaintSpeedChart(QPainter& painter, const QRectF& area, const ProgressReport
     painter.fillRect(area, Qt::white);
     PaintAxes(painter, area, report);
     const double top = ChartTop(report);
-    for (const SpeedSeries& series : report.series) PaintSeries(painter, area, report, series, top);
+    for (std::size_t i = 0; i < report.series.size(); ++i)
+        PaintSeries(painter, area, report, report.series[i], SeriesLookAt(static_cast<int>(i)),
+                    top);
     PaintLegend(painter, area, report);
     painter.restore();
 }
