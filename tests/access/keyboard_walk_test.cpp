@@ -4,8 +4,10 @@
 // After every key the control holding the focus is one the child can see.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "tests/support/event_loop.h"
 #include "tests/support/keys.h"
 #include "tests/support/running_program.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 
@@ -70,6 +73,9 @@ void AltKey(Qt::Key letter, const std::string& what) {
 }
 
 struct KeyboardWalk : testing::Test {
+    // A modal dialog left unanswered would wait for ever: the walk ends the test program,
+    // saying so, instead of holding the whole run.
+    Watchdog limit{std::chrono::seconds(90), "the keyboard walk"};
     RunningProgram run{"", RunningProgram::StopAt::kAboutBox};
     QWidget* Control(const std::string& name) { return run.Control(name); }
     QWidget* Control(const std::string& group, int index) { return run.Control(group, index); }
@@ -185,15 +191,37 @@ TEST_F(KeyboardWalk, HelpLeadsToTheProgressWindowAndItsPdfIsSavedByKeys) {
     })) << "the link opens no progress window";
 
     const std::filesystem::path pdf = run.folder().path() / "progress by keys.pdf";
-    QTimer answer;  // the save dialog is modal: answer it from the event loop, by keys
+    // The save dialog is modal: it is answered from the event loop, by keys, until it closes.
+    // Its name box may open a completion list under load, which takes the first Return; the
+    // answer presses Return again until the dialog is gone, and gives up (failing) rather
+    // than leave the dialog waiting for ever.
+    QTimer answer;
+    int ticks = 0;
+    bool typed = false;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        answer.stop();
+        if (++ticks > 250) {
+            answer.stop();
+            dialog->reject();
+            ADD_FAILURE() << "the save dialog did not take the typed name";
+            return;
+        }
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(name, nullptr) << "the save dialog has no file name to type";
-        name->selectAll();
-        QTest::keyClicks(name, QString::fromStdString(pdf.string()));
+        if (name == nullptr) {
+            answer.stop();
+            dialog->reject();
+            ADD_FAILURE() << "the save dialog has no file name to type";
+            return;
+        }
+        if (!typed) {
+            name->selectAll();
+            QTest::keyClicks(name, QString::fromStdString(pdf.string()));
+            typed = true;
+        }
+        if (QCompleter* completion = name->completer();
+            completion && completion->popup() && completion->popup()->isVisible())
+            QTest::keyClick(completion->popup(), Qt::Key_Escape);
         QTest::keyClick(name, Qt::Key_Return);
     });
     answer.start(20);
