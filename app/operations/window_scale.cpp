@@ -48,6 +48,26 @@ double FittingScale(const Program& program) {
                                          work.height() * kRoomShare);
 }
 
+// The largest step at which the main window, frame and all, fits the whole work area: the
+// most Ctrl+plus gives, and the most a choice kept for this screen gives.
+double LargestScaleInWorkArea(const Program& program) {
+    const QRect work = WorkAreaFor(program);
+    QSize frame;
+    if (const QWidget* window = DecidingWindow(program))
+        frame = window->frameGeometry().size() - window->size();
+    return platform::LargestFittingScale(kMainWidth, kMainHeight, work.width() - frame.width(),
+                                         work.height() - frame.height());
+}
+
+// The screen a choice is made on, as "1920x1080": a choice belongs to its screen's size.
+std::string ScreenSizeText(const Program& program) {
+    const QWidget* window = DecidingWindow(program);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = window != nullptr ? platform::ScreenArea(*window)
+                                         : (screen != nullptr ? screen->geometry() : QRect());
+    return std::to_string(area.width()) + "x" + std::to_string(area.height());
+}
+
 double FullScreenScale(const Program& program) {
     const QRect screen = platform::ScreenArea(*program.main->frmType);
     return platform::LargestFittingScale(kMainWidth, kMainHeight, screen.width(), screen.height());
@@ -87,9 +107,17 @@ void RemoveEarlierScaleFile(const std::filesystem::path& file) {
     }
 }
 
-double RememberedScale(const Preferences& preferences, const WindowScale& scale) {
+// A choice kept with the screen it was made on holds on a screen of that size only, and no
+// larger than fits there now; one kept before screens were recorded holds as it always did.
+double RememberedScale(const Program& program) {
+    const Preferences& preferences = program.settings.preferences;
     const std::string kept = GetPreference(preferences, kWindowScale);
-    return kept.empty() ? ReadEarlierScaleFile(scale.earlierFile) : ScaleFromText(kept);
+    if (kept.empty()) return ReadEarlierScaleFile(program.scale.earlierFile);
+    const std::string screen = GetPreference(preferences, kWindowScaleScreen);
+    if (screen.empty()) return ScaleFromText(kept);
+    if (screen != ScreenSizeText(program)) return 0;
+    const double chosen = ScaleFromText(kept);
+    return chosen > 0 ? std::min(chosen, LargestScaleInWorkArea(program)) : 0;
 }
 
 // The choice is a convenience: when it cannot be kept, the run goes on at it and says so
@@ -98,8 +126,10 @@ void Remember(Program& program) {
     const WindowScale& scale = program.scale;
     Preferences& preferences = program.settings.preferences;
     if (scale.chosen == 0) {
-        if (HasPreference(preferences, kWindowScale.name)) {
+        if (HasPreference(preferences, kWindowScale.name) ||
+            HasPreference(preferences, kWindowScaleScreen.name)) {
             ForgetPreference(preferences, kWindowScale.name);
+            ForgetPreference(preferences, kWindowScaleScreen.name);
             KeepPreferences(preferences);
         }
         RemoveEarlierScaleFile(scale.earlierFile);
@@ -108,6 +138,7 @@ void Remember(Program& program) {
     char text[kRememberedLength] = {};
     const auto result = std::to_chars(text, text + sizeof(text), scale.chosen);
     SetPreference(preferences, kWindowScale, std::string_view(text, result.ptr - text));
+    SetPreference(preferences, kWindowScaleScreen, ScreenSizeText(program));
     // Unless kept, the earlier file, if any, still holds the last choice that was.
     if (KeepPreferences(preferences)) RemoveEarlierScaleFile(scale.earlierFile);
 }
@@ -123,9 +154,14 @@ void Apply(Program& program) {
     platform::FollowScaleInSideWindows();
 }
 
+// Ctrl+plus stops at the largest step that fits the work area, and a window already larger
+// (a --scale of the parent's) only ever shrinks.
 void Step(Program& program, double by) {
     if (program.scale.fullScreen) return;  // full screen already has the largest that fits
-    program.scale.chosen = platform::ToScaleStep(platform::ScreenScale() + by);
+    const double now = platform::ScreenScale();
+    const double next = platform::ToScaleStep(now + by);
+    if (by > 0 && next > LargestScaleInWorkArea(program)) return;
+    program.scale.chosen = next;
     Remember(program);
     Apply(program);
 }
@@ -136,8 +172,8 @@ void ChooseStartScale(Program& program, const std::filesystem::path& settingsFol
     const StartOptions& options = program.options;
     WindowScale& scale = program.scale;
     scale.earlierFile = settingsFolder / kEarlierScaleFile;
-    scale.chosen = options.scale > 0 ? platform::ToScaleStep(options.scale)
-                                     : RememberedScale(program.settings.preferences, scale);
+    scale.chosen =
+        options.scale > 0 ? platform::ToScaleStep(options.scale) : RememberedScale(program);
     scale.fullScreen = options.fullScreen;
     platform::SetScreenScale(scale.chosen > 0 ? scale.chosen : FittingScale(program));
     platform::UseStyleForScreenScale();

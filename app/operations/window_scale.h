@@ -1,9 +1,11 @@
 // How large the two windows are drawn. At start the scale is the parent's: --scale, or the
 // choice the Ctrl keys left last time; otherwise the largest quarter step at which the main
 // window fits within 90 % of the screen's work area. Ctrl+plus and Ctrl+minus change it by a
-// quarter and remember it, Ctrl+0 goes back to the fit and forgets; F11 (or --full-screen)
-// shows the main window full screen at the largest step that fits the whole screen, and F11
-// or Escape returns; in full screen the Ctrl keys do nothing, as it already has the largest
+// quarter and remember it with the size of the screen it was chosen on (Ctrl+plus no further
+// than the largest step that fits the work area; a remembered choice holds only on a screen of
+// that size, and no larger than fits it), Ctrl+0 goes back to the fit and forgets; F11 (or
+// --full-screen) shows the main window full screen at the largest step that fits the whole screen,
+// and F11 or Escape returns; in full screen the Ctrl keys do nothing, as it already has the largest
 // step that fits. Both windows always share the one scale. None of this touches an
 // activity: the keys never reach the typing handler, and every twip stays as it was.
 #pragma once

@@ -36,3 +36,6 @@ inline constexpr Preference<bool> kWrongKeySoundOn{"wrong-key-sound", true};
 inline constexpr Preference<bool> kFanfareOn{"fanfare", true};
 // The window scale the Ctrl keys chose, such as "1.75"; empty: the size that fits.
 inline constexpr Preference<std::string_view> kWindowScale{"window-scale", ""};
+// The size of the screen it was chosen on, such as "1920x1080": on a screen of another size
+// the choice does not hold. Empty for a choice kept before screens were recorded.
+inline constexpr Preference<std::string_view> kWindowScaleScreen{"window-scale-screen", ""};

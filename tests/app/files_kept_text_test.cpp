@@ -36,6 +36,7 @@ TEST(FilesKept, TheHelpAndTheReadmeNameEveryFileAndWhereItLives) {
         progress::kHistoryFileName,
         kEarlierScaleFile,
         std::string(kWindowScale.name),
+        std::string(kWindowScaleScreen.name),
         std::string(kKeySoundsOn.name),
         std::string(kWrongKeySoundOn.name),
         std::string(kFanfareOn.name),

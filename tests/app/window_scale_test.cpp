@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -33,6 +34,16 @@ constexpr const char* kHomeRowOnly = "1,0,0,0,0\r\n";
 
 void PressScaleKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int times = 1) {
     for (int i = 0; i < times; ++i) QTest::keyClick(target, key, modifiers);
+}
+
+// Starts the run again at `scale`, as a choice remembered from an earlier version (with no
+// screen recorded) gives it: Ctrl+plus stops where the test screen is full, long before 2.
+void StartAtRememberedScale(RunningProgram& run, double scale) {
+    if (scale == 1.0) return;
+    char text[16] = {};
+    std::to_chars(text, text + sizeof(text), scale);
+    run.folder().Write(kPreferencesFile, std::string("window-scale=") + text + "\n");
+    run.Restart();
 }
 
 // The parent's keys, each as a keyboard sends it.
@@ -131,16 +142,17 @@ TEST(WindowScale, TheChoiceOfTheEarlierFileHoldsUntilThePreferencesKeepOne) {
     {
         auto program = StartProgram(folder.path());
         ASSERT_NE(program, nullptr);
-        QTest::keyClick(program->about->frmAbout.get(), Qt::Key_Plus, Qt::ControlModifier);
-        EXPECT_EQ(platform::ScreenScale(), 2.0);
+        // Down, as the test screen (800 x 600) has no room for a larger window.
+        PressScaleKey(program->about->frmAbout.get(), Qt::Key_Minus, Qt::ControlModifier, 2);
+        EXPECT_EQ(platform::ScreenScale(), 1.25);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.File(kEarlierScaleFile)));
     const Preferences kept = KeptPreferences(folder.path());
-    EXPECT_EQ(GetPreference(kept, kWindowScale), "2");
+    EXPECT_EQ(GetPreference(kept, kWindowScale), "1.25");
     EXPECT_FALSE(GetPreference(kept, kKeySoundsOn)) << "the other preferences stay";
     auto again = StartProgram(folder.path());
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(platform::ScreenScale(), 2.0);
+    EXPECT_EQ(platform::ScreenScale(), 1.25);
     QTest::keyClick(again->about->frmAbout.get(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_FALSE(HasPreference(KeptPreferences(folder.path()), kWindowScale.name));
 }
@@ -241,9 +253,8 @@ DrillRecord TypeADrillLineAt(double scale) {
     SoundLog sounds;
     RunningProgram run(kHomeRowOnly);
     if (!run.Started()) return record;
+    StartAtRememberedScale(run, scale);
     MainWindow& w = run.w();
-    PressScaleKey(run.window(), Qt::Key_Equal, Qt::ControlModifier,
-                  static_cast<int>((scale - 1) / platform::kScaleStep));
     EXPECT_EQ(platform::ScreenScale(), scale);
     run.ClickOn("cmdMenu(2)");
     SeedRandom(20260101);  // the same line at both scales
@@ -326,8 +337,7 @@ struct BoxLook {
 BoxLook MessageAfterAKeyClickAt(double scale) {
     RunningProgram run(kHomeRowOnly);
     if (!run.Started()) return {};
-    PressScaleKey(run.window(), Qt::Key_Equal, Qt::ControlModifier,
-                  static_cast<int>((scale - 1) / platform::kScaleStep));
+    StartAtRememberedScale(run, scale);
     run.ClickOn("cmdMenu(2)");
     run.ClickOn("cmdOK");
     BoxLook look;

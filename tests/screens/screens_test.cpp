@@ -138,7 +138,7 @@ TEST(OnFullHd, TheCtrlKeysStepByQuartersWithinTheLimitsAndAreRemembered) {
     ExpectSize(run.About(), kAboutAtOne, 2.25);
     EXPECT_EQ(remembered(), "2.25");
     for (int i = 0; i < 10; ++i) run.Press(run.Main(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_EQ(platform::ScreenScale(), 4.0);
+    EXPECT_EQ(platform::ScreenScale(), 2.25) << "the largest step the work area holds";
     EXPECT_LE((run.Main()->frameGeometry().center() - centre).manhattanLength(), 2);
     for (int i = 0; i < 15; ++i) run.Press(run.Main(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(platform::ScreenScale(), 1.0);
