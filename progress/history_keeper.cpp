@@ -94,12 +94,25 @@ KeyNeeds HistoryKeeper::Needs() {
 }
 
 HistoryContents HistoryKeeper::Contents(std::string& problem) {
-    HistoryContents contents;
-    const HistoryProblem read = database_.Read(contents);
-    if (!read.movedTo.empty()) notice_ = read.message;
+    FileRead read;
+    read.problem = database_.Read(read.contents);
+    return Joined(std::move(read), problem);
+}
+
+HistoryKeeper::FileRead HistoryKeeper::ReadFile(const std::filesystem::path& file) {
+    HistoryDatabase database(file);
+    FileRead read;
+    read.problem = database.Read(read.contents);
+    return read;
+}
+
+HistoryContents HistoryKeeper::Joined(FileRead read, std::string& problem) {
+    HistoryContents contents = std::move(read.contents);
+    if (!read.problem.movedTo.empty()) notice_ = read.problem.message;
     AddHeld(held_, contents);
     problem = notice_;
-    const std::string& now = read.outcome != HistoryOutcome::kDone ? read.message : lastProblem_;
+    const std::string& now =
+        read.problem.outcome != HistoryOutcome::kDone ? read.problem.message : lastProblem_;
     if (!now.empty()) problem += (problem.empty() ? "" : " ") + now;
     if (!held_.Empty() && !lastProblem_.empty()) problem += ' ' + HeldSummary();
     return contents;

@@ -43,6 +43,16 @@ class HistoryKeeper : public ResultKeeper {
     // should know, or empty.
     HistoryContents Contents(std::string& problem);
 
+    // The file's rows read through a connection of their own, touching nothing of a keeper,
+    // so it may run on another thread while the keeper writes.
+    struct FileRead {
+        HistoryContents contents;
+        HistoryProblem problem;
+    };
+    static FileRead ReadFile(const std::filesystem::path& file);
+    // Contents, from a read made by ReadFile.
+    HistoryContents Joined(FileRead read, std::string& problem);
+
     const std::filesystem::path& file() const { return database_.file(); }
     const HeldHistory& held() const { return held_; }
 

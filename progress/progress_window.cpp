@@ -5,11 +5,13 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMetaObject>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
@@ -27,6 +29,10 @@ namespace progress {
 namespace {
 
 constexpr const char* kTitle = "Your progress";
+constexpr const char* kReading = "Reading the history...";
+// Long enough for the usual read to be drawn before the window opens; short enough that a
+// slow disk never holds the program still.
+constexpr auto kPatience = std::chrono::milliseconds(300);
 
 // The chart and the keyboard paint at the program's scale: their drawing is laid out at
 // scale 1 and the painter grows it, so the PDF draws the same pictures unscaled.
@@ -113,7 +119,9 @@ ProgressWindow::ProgressWindow(HistoryKeeper& history, const MainWindow& w)
     Build();
 }
 
-ProgressWindow::~ProgressWindow() = default;
+ProgressWindow::~ProgressWindow() {
+    if (worker_.joinable()) worker_.join();
+}
 
 void ProgressWindow::Build() {
     window_ = std::make_unique<QWidget>();
@@ -198,8 +206,26 @@ void ProgressWindow::CreditMastered() {
     credit_ = CreditMasteredKeys(report_, mastered);
 }
 
-void ProgressWindow::Refresh() {
-    const HistoryContents contents = history_.Contents(problem_);
+void ProgressWindow::StartReading() {
+    if (reading_.valid()) return;  // a read is under way: its end fills the window
+    if (worker_.joinable()) worker_.join();
+    std::promise<HistoryKeeper::FileRead> read;
+    reading_ = read.get_future();
+    QWidget* target = window_.get();
+    worker_ = std::thread([this, target, file = history_.file(), read = std::move(read)]() mutable {
+        read.set_value(HistoryKeeper::ReadFile(file));
+        QMetaObject::invokeMethod(
+            target, [this] { ShowRead(); }, Qt::QueuedConnection);
+    });
+}
+
+void ProgressWindow::ShowRead() {
+    if (!reading_.valid()) return;  // already drawn from this read
+    HistoryKeeper::FileRead read = reading_.get();
+    Draw(history_.Joined(std::move(read), problem_));
+}
+
+void ProgressWindow::Draw(const HistoryContents& contents) {
     report_ = BuildReport(contents, keys_);
     CreditMastered();
     trouble_ = TroubleByKey(report_);
@@ -214,8 +240,20 @@ void ProgressWindow::Refresh() {
     heatMap_->update();
 }
 
+void ProgressWindow::Refresh() {
+    StartReading();
+    reading_.wait();
+    ShowRead();
+}
+
 void ProgressWindow::Show() {
-    Refresh();
+    StartReading();
+    if (reading_.wait_for(kPatience) == std::future_status::ready) {
+        ShowRead();
+    } else {
+        problemLabel_->setText(kReading);
+        problemLabel_->setVisible(true);
+    }
     platform::OpenSideWindow(*window_);
 }
 

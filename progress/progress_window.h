@@ -8,8 +8,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/state/main_window.h"
 #include "progress/history_keeper.h"
@@ -28,8 +30,11 @@ class ProgressWindow {
     ProgressWindow(const ProgressWindow&) = delete;
     ProgressWindow& operator=(const ProgressWindow&) = delete;
 
-    void Show();     // reads the history, then shows and raises the window
-    void Refresh();  // reads the history again and repaints
+    // Reads the history on a worker thread and shows the window: drawn from the read when it
+    // ends within a moment, else at once saying it is reading, and filled in when it ends.
+    void Show();
+    void Refresh();  // reads the history again and repaints, once the read has ended
+    bool Reading() const { return reading_.valid(); }
     // What "Practise these keys" (and Ctrl+T in this window) does; the button shows only
     // when keys are named and this is set.
     void SetPractise(std::function<void()> practise) { practise_ = std::move(practise); }
@@ -49,6 +54,9 @@ class ProgressWindow {
     void BuildPractiseRow(QBoxLayout* layout);
     void CreditMastered();
     void SaveClicked();
+    void StartReading();
+    void ShowRead();  // on the UI thread, once the worker's read has ended
+    void Draw(const HistoryContents& contents);
 
     HistoryKeeper& history_;
     const KeyTables& keys_;
@@ -67,6 +75,9 @@ class ProgressWindow {
     std::string credit_;
     QWidget* chart_ = nullptr;
     QWidget* heatMap_ = nullptr;
+    // Last, so the worker has ended before anything it reports to goes.
+    std::future<HistoryKeeper::FileRead> reading_;
+    std::thread worker_;
 };
 
 }  // namespace progress
