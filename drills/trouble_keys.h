@@ -26,7 +26,7 @@ struct RecentKey {
     double timed = 0;  // right presses with a time
     double timedMs = 0;
 };
-inline constexpr double kPressDecay = 0.95;  // about the last twenty presses count
+inline constexpr double kPressDecay = 0.97;  // about the last thirty presses count
 // What the history says of a key, seeded in as if it were this many presses at most.
 inline constexpr double kMostSeededPresses = 20;
 

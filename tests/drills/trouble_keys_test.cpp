@@ -113,9 +113,9 @@ TEST(TroubleKeyWeights, TheHistorySeedsAtMostTwentyPresses) {
     EXPECT_DOUBLE_EQ(j.presses, 20);
     EXPECT_DOUBLE_EQ(j.wrong, 8);
     EXPECT_DOUBLE_EQ(j.timedMs / j.timed, 400);
-    // So twenty right presses today bring the key down from its old rate.
+    // So forty right presses today bring the key down from its old rate.
     EXPECT_GT(NeedsOf(recent)['j'], 0);
-    for (int i = 0; i < 30; ++i) AddPress(recent, 'j', true, 300);
+    for (int i = 0; i < 40; ++i) AddPress(recent, 'j', true, 300);
     EXPECT_EQ(NeedsOf(recent)['j'], 0);
 
     SeedKey(recent, 'x', -4, 9, 0, 0);  // damaged counts seed nothing
