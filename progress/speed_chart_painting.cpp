@@ -108,6 +108,11 @@ void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& re
 void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& report) {
     double y = area.top() + 4;
     const double left = area.right() - kLegendWidth + 12;
+    // Three series stand 66 apart; a fourth (the Trouble Keys drill) closes them up so the
+    // legend and its key to the markers still fit the chart's height.
+    const double pitch =
+        std::min(66.0, (area.height() - 24) /
+                           static_cast<double>(std::max<std::size_t>(3, report.series.size())));
     for (std::size_t i = 0; i < report.series.size(); ++i) {
         const SpeedSeries& series = report.series[i];
         const SeriesLook look = SeriesLookAt(static_cast<int>(i));
@@ -127,7 +132,7 @@ void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& re
         painter.restore();
         painter.drawText(QPointF(left + 30, y + 33), Text(SeriesFigures(series)));
         painter.drawText(QPointF(left + 30, y + 50), Text(AccuracyWords(series)));
-        y += 66;
+        y += pitch;
     }
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(255, 215, 0));
