@@ -12,18 +12,14 @@
 
 namespace {
 
-constexpr std::size_t kLargestFile = 64 * 1024;  // far beyond any the program writes
+constexpr std::size_t kLargestFile = std::size_t{64} * 1024;  // far beyond any the program writes
 constexpr std::string_view kHeading =
     "# Plinkety's own preferences, one name=value a line. Plinkety rewrites this file.\n";
 
 bool GoodName(std::string_view name) {
-    if (name.empty()) return false;
-    for (const char c : name) {
-        const bool good =
-            (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
-        if (!good) return false;
-    }
-    return true;
+    return !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+    });
 }
 
 bool GoodValue(std::string_view value) {
@@ -83,7 +79,9 @@ void ReadPreferencesText(Preferences& preferences, std::string_view text) {
 
 std::string PreferencesText(const Preferences& preferences) {
     std::string text(kHeading);
-    for (const auto& [name, value] : preferences.values) text += name + "=" + value + "\n";
+    for (const auto& [name, value] : preferences.values) {
+        text.append(name).append("=").append(value).append("\n");
+    }
     return text;
 }
 
