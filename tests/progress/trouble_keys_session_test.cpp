@@ -122,6 +122,16 @@ TEST_F(TroubleKeysSession, PractisesTheNamedKeysUntilTheyAreRight) {
     ASSERT_FALSE(series.empty());
     EXPECT_EQ(series.back().name, "Trouble Keys");
     EXPECT_EQ(series.back().results, lines);
+
+    const auto pdf = folder_.File("progress.pdf");
+    std::string problem;
+    ASSERT_TRUE(Progress().SavePdf(pdf.string(), problem)) << problem;
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    QProcess reader;
+    reader.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(reader.waitForFinished(20'000));
+    EXPECT_TRUE(reader.readAllStandardOutput().contains("Trouble Keys"))
+        << "the PDF's chart has the drill's series";
 }
 
 TEST_F(TroubleKeysSession, ANewChildSeesNoButtonAndNoSeries) {
