@@ -1,10 +1,13 @@
 // The speed chart: one line per drill through its daily mean speeds, the best result marked
 // with a star and the latest with a ring, and beside the plot each drill's figures in words.
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "drills/activities.h"
 #include "progress/heat_map_scale.h"
@@ -83,6 +86,68 @@ QPointF PointUnder(const QRectF& area, const ProgressReport& report, const Speed
     return {x, y};
 }
 
+// Draws a series's marker centred on a point.
+using MarkerPainter = std::function<void(QPainter&, const QPointF&)>;
+
+// A series's marker drawn once at each quarter of a pixel's offset, to be copied where its
+// points lie: ten years of days are ten thousand markers, and drawing each with its outline
+// took most of the window's opening.
+class MarkerStamps {
+  public:
+    MarkerStamps(const QPen& pen, const QBrush& brush, const MarkerPainter& paint) {
+        for (int y = 0; y < kPhases; ++y) {
+            for (int x = 0; x < kPhases; ++x) {
+                QImage& stamp = stamps_[y][x];
+                stamp = QImage(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+                stamp.fill(Qt::transparent);
+                QPainter onStamp(&stamp);
+                onStamp.setRenderHint(QPainter::Antialiasing);
+                onStamp.setPen(pen);
+                onStamp.setBrush(brush);
+                paint(onStamp,
+                      QPointF(kCentre + double(x) / kPhases, kCentre + double(y) / kPhases));
+            }
+        }
+    }
+    // `at` in device pixels, with the painter's transform reset.
+    void Stamp(QPainter& painter, const QPointF& at) const {
+        const auto [left, x] = Split(at.x());
+        const auto [top, y] = Split(at.y());
+        painter.drawImage(QPoint(left - kCentre, top - kCentre), stamps_[y][x]);
+    }
+
+  private:
+    static constexpr int kPhases = 4;
+    static constexpr int kSide = 16;  // a marker and its outline, 11 pixels across, with room
+    static constexpr int kCentre = 8;
+    static std::pair<int, int> Split(double v) {
+        const double quarters = std::round(v * kPhases);
+        const int whole = static_cast<int>(std::floor(quarters / kPhases));
+        return {whole, static_cast<int>(quarters) - whole * kPhases};
+    }
+    QImage stamps_[kPhases][kPhases];
+};
+
+// More points than the plot has pixels across (years of days) overlap into a band, and on
+// the screen their markers are copied from one drawn once; fewer, and in a PDF, each is
+// drawn, so they keep their look exactly.
+void PaintMarkers(QPainter& painter, const QPolygonF& points, double across,
+                  const MarkerPainter& paint) {
+    const bool onScreen = painter.paintEngine() != nullptr &&
+                          painter.paintEngine()->type() == QPaintEngine::Raster &&
+                          painter.deviceTransform().type() <= QTransform::TxTranslate;
+    if (points.size() <= across || !onScreen) {
+        for (const QPointF& point : points) paint(painter, point);
+        return;
+    }
+    const MarkerStamps stamps(painter.pen(), painter.brush(), paint);
+    const QTransform toDevice = painter.deviceTransform();
+    painter.save();
+    painter.resetTransform();
+    for (const QPointF& point : points) stamps.Stamp(painter, toDevice.map(point));
+    painter.restore();
+}
+
 // The drill's own line pattern and marker: the series stay apart without their colours.
 void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& report,
                  const SpeedSeries& series, const SeriesLook& look, double top) {
@@ -96,7 +161,9 @@ void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& re
     painter.drawPolyline(line);
     painter.setBrush(colour);
     painter.setPen(QPen(colour, 1));
-    for (const QPointF& point : line) PaintMarker(painter, point, 4.5, look.marker);
+    PaintMarkers(painter, line, PlotArea(area).width(), [&look](QPainter& on, const QPointF& at) {
+        PaintMarker(on, at, 4.5, look.marker);
+    });
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(255, 215, 0));
     PaintStar(painter, PointUnder(area, report, series.best, top), 9);
