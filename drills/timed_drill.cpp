@@ -3,11 +3,13 @@
 #include "app/operations/results.h"
 #include "app/operations/sounds.h"
 #include "drills/speed.h"
+#include "drills/timed_text_view.h"
 #include "platform/control.h"
 #include "platform/ticks.h"
 
 void StartTimedAttempt(MainWindow& w) {
     w.txtTime->SetText("");
+    ShowWholeTimedText(w);
     w.timed.timedRunning = 1;
     w.input.typingEnabled = 1;
     w.drill.startTick = static_cast<std::int32_t>(platform::TickCount());
@@ -20,6 +22,7 @@ bool ReportRunningAttempt(MainWindow& w) {
     w.drill.startTick =
         ElapsedAfterAllowance(platform::TickCount(), static_cast<std::uint32_t>(w.drill.startTick));
     NoteTimedAttemptFinished(w);  // kept before it is shown, as a drill line's is
+    KeepLastLineAboveSpeed(w);
     ShowResult(w, w.txtTime->TextLength());
     PlayFanfare(w);
     return true;

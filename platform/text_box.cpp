@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QPalette>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/fonts.h"
 #include "platform/key_text.h"
@@ -42,6 +44,25 @@ TextBox::TextBox(QWidget* parent, const TextBoxLook& look) : QTextEdit(parent) {
 
 void TextBox::FollowScreenScale() {
     document()->setDocumentMargin(ScaledPixels(kTextMargin));
+    PlaceViewport();
+}
+
+void TextBox::KeepTextAbove(int twips) {
+    textAbove_ = std::max(0, twips);
+    PlaceViewport();
+    if (textAbove_ == 0) return;
+    QTextCursor end = textCursor();
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
+    ensureCursorVisible();
+}
+
+// The text area ends where the covering control begins: Qt then scrolls within what is seen.
+void TextBox::PlaceViewport() {
+    const int frame = frameWidth();
+    const int above = TwipsToPixels(textAbove_) - frame;
+    const int hidden = textAbove_ == 0 ? 0 : std::max(0, height() - frame - above);
+    setViewportMargins(0, 0, 0, std::min(hidden, std::max(0, height() - 2 * frame - 1)));
 }
 
 void TextBox::SetText(const std::string& text) {

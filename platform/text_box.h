@@ -32,11 +32,19 @@ class TextBox : public QTextEdit {
     QString text() const { return toPlainText(); }
     int TextLength() const;    // characters
     void FollowScreenScale();  // the margin around the text, at the current scale
+    // Shows the text only above `twips` from the box's top, scrolled so its last line stands
+    // there, for a control laid over the box's lower part; the box itself stays where it is.
+    // 0: the whole box again.
+    void KeepTextAbove(int twips);
 
     std::function<void(int& code)> onKeyPress;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void PlaceViewport();
+    int textAbove_ = 0;  // twips; 0: the whole box
 };
 
 }  // namespace platform
