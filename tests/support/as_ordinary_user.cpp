@@ -44,6 +44,12 @@ Account OrdinaryUser() {
     return account;
 }
 
+// A file the ordinary user cannot own would fail the test later, for a reason hard to see.
+void GiveTo(const Account& account, const fs::path& path) {
+    if (::lchown(path.c_str(), account.uid, account.gid) != 0)
+        throw std::runtime_error("cannot give " + path.string() + " to the ordinary user");
+}
+
 // A folder only the ordinary user (and root) may enter, holding a copy of the shipped data.
 fs::path MakeScratchFolder(const Account& account) {
     std::string name = (fs::temp_directory_path() / "plinkety-ordinary-user-XXXXXX").string();
@@ -56,10 +62,9 @@ fs::path MakeScratchFolder(const Account& account) {
         fs::create_directory(made);
     fs::permissions(folder, fs::perms::owner_all);
     fs::permissions(folder / "runtime", fs::perms::owner_all);  // as Qt wants it
-    ::lchown(folder.c_str(), account.uid, account.gid);
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        ::lchown(entry.path().c_str(), account.uid, account.gid);
-    }
+    GiveTo(account, folder);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        GiveTo(account, entry.path());
     return folder;
 }
 
