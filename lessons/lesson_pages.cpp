@@ -18,7 +18,8 @@ std::string HomeKeyCaptions(const KeyboardDescription& keyboard, int hand, bool 
         const CharacterKey* key = button.character;
         if (!key || !key->home || HandOfFinger(key->finger) != hand) continue;
         if (littleOnly && FingerInHand(key->finger) != kLittleFinger) continue;
-        captions += (captions.empty() ? "" : " ") + std::string(button.caption);
+        if (!captions.empty()) captions += ' ';
+        captions += button.caption;
     }
     return captions;
 }
