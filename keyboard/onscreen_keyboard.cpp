@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/operations/sounds.h"
+#include "keyboard/clearer_keys.h"
 #include "keyboard/key_announcement.h"
 #include "platform/control.h"
 #include "platform/message_box.h"
@@ -24,13 +25,22 @@ const KeyboardDescription& Keyboard(const MainWindow& w) {
     return *w.keys.keyboard;
 }
 
+bool IsLit(const KeyLook& look) {
+    return &look == &kLit;
+}
+
 void ShowCharacterButton(MainWindow& w, int index, const KeyLook& look) {
-    if (auto* key = w.cmdKey(index)) key->SetCaptionLook(look.caption, look.characterPoints);
+    if (auto* key = w.cmdKey(index)) {
+        ShowKeyClearly(w, *key, IsLit(look));
+        key->SetCaptionLook(look.caption, look.characterPoints);
+    }
 }
 
 void ShowWideKey(MainWindow& w, WideKeyRole role, const KeyLook& look) {
-    if (auto* key = w.cmdKey(WideKeyButton(Keyboard(w), role)))
+    if (auto* key = w.cmdKey(WideKeyButton(Keyboard(w), role))) {
+        ShowKeyClearly(w, *key, IsLit(look));
         key->SetCaptionLook(look.caption, look.widePoints);
+    }
 }
 
 // keyPlace also holds entries for characters the keyboard has no key for; those must never
@@ -45,6 +55,7 @@ void ShowKey(MainWindow& w, int code, const KeyLook& look) {
 }
 
 void ShowSpace(MainWindow& w, const KeyLook& look) {
+    ShowSpaceClearly(w, IsLit(look));
     if (w.pnlSpace) w.pnlSpace->SetBackColour(look.spaceBar);
 }
 

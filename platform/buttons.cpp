@@ -8,6 +8,7 @@
 #include <QStyleOptionFocusRect>
 #include <QSvgRenderer>
 
+#include "platform/emphasis.h"
 #include "platform/fonts.h"
 #include "platform/screen_scale.h"
 
@@ -130,7 +131,8 @@ QSize Button3D::sizeHint() const {
 // looks it painted (lit and normal) as pixmaps and paints a known look by copying it.
 void Button3D::paintEvent(QPaintEvent*) {
     const PaintedLook wanted{size(),   devicePixelRatioF(), captionColour_.rgb(), captionPoints_,
-                             isDown(), isEnabled(),         hasFocus(),           QPixmap()};
+                             isDown(), isEnabled(),         hasFocus(),           emphasised_,
+                             QPixmap()};
     PaintedLook* look = nullptr;
     for (PaintedLook& painted : looks_) {
         if (painted.SameAs(wanted)) look = &painted;
@@ -148,19 +150,29 @@ void Button3D::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, look->pixmap);
 }
 
+void Button3D::SetEmphasis(bool emphasised) {
+    if (emphasised_ == emphasised) return;
+    emphasised_ = emphasised;
+    repaint();
+}
+
 bool Button3D::PaintedLook::SameAs(const PaintedLook& other) const {
     return !pixmap.isNull() && size == other.size && ratio == other.ratio &&
            colour == other.colour && points == other.points && down == other.down &&
-           enabled == other.enabled && focus == other.focus;
+           enabled == other.enabled && focus == other.focus && emphasised == other.emphasised;
 }
 
 void Button3D::PaintFace(QPainter& painter) {
     const bool sunken = isDown();
     const int edge = ScaledPixels(1);
-    painter.fillRect(rect(), kFace);
-    DrawEdges(painter, rect(), edge, kOuterEdge, kOuterEdge);
-    DrawBevel(painter, rect().adjusted(edge, edge, -edge, -edge), ScaledPixels(bevelWidth_),
-              sunken);
+    if (emphasised_) {
+        PaintEmphasisedFace(painter, rect());
+    } else {
+        painter.fillRect(rect(), kFace);
+        DrawEdges(painter, rect(), edge, kOuterEdge, kOuterEdge);
+        DrawBevel(painter, rect().adjusted(edge, edge, -edge, -edge), ScaledPixels(bevelWidth_),
+                  sunken);
+    }
 
     const int inset = edge + ScaledPixels(bevelWidth_) + edge;
     QRect content = rect().adjusted(inset, inset, -inset, -inset);

@@ -51,6 +51,10 @@ class Button3D : public QAbstractButton {
     void SetCaptionColour(Colour colour);
     void SetCaptionFontSize(double points);
     void SetCaptionLook(Colour colour, double points);  // both, with a single repaint
+    // A strong dark face inside a thick black border instead of the grey bevel, for a key that
+    // must be seen whatever the eyes (repaints at once); off by default.
+    void SetEmphasis(bool emphasised);
+    bool emphasised() const { return emphasised_; }
 
     QString caption() const { return text(); }
     QColor captionColor() const { return captionColour_; }
@@ -67,6 +71,7 @@ class Button3D : public QAbstractButton {
     QRect DrawPicture(QPainter& painter, const QRect& content, int captionHeight);
 
     int bevelWidth_;
+    bool emphasised_ = false;
     QColor captionColour_;
     double captionPoints_;
     QString picture_;
@@ -78,6 +83,7 @@ class Button3D : public QAbstractButton {
         bool down = false;
         bool enabled = false;
         bool focus = false;
+        bool emphasised = false;
         QPixmap pixmap;
         bool SameAs(const PaintedLook& other) const;
     };

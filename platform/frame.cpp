@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/accessibility.h"
+#include "platform/emphasis.h"
 #include "platform/fonts.h"
 #include "platform/screen_scale.h"
 
@@ -106,10 +107,20 @@ void Panel3D::SetBackColour(Colour colour) {
     repaint();
 }
 
+void Panel3D::SetEmphasis(bool emphasised) {
+    if (emphasised_ == emphasised) return;
+    emphasised_ = emphasised;
+    repaint();
+}
+
 void Panel3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), back_);
-    DrawRaisedBevel(painter, rect(), bevelWidth_);
+    if (emphasised_) {
+        PaintEmphasisedFace(painter, rect());
+    } else {
+        painter.fillRect(rect(), back_);
+        DrawRaisedBevel(painter, rect(), bevelWidth_);
+    }
     if (caption_.isEmpty()) return;
     const int inset = ScaledPixels(bevelWidth_) + ScaledPixels(kTextMargin);
     const QRect inside = rect().adjusted(inset, inset, -inset, -inset);

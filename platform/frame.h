@@ -56,6 +56,9 @@ class Panel3D : public QWidget {
   public:
     Panel3D(QWidget* parent, const PanelLook& look);
     void SetBackColour(Colour colour);  // repaints at once
+    // The emphasised face of platform/emphasis.h instead of the background (repaints at once).
+    void SetEmphasis(bool emphasised);
+    bool emphasised() const { return emphasised_; }
     QString caption() const { return caption_; }
     QColor backColor() const { return back_; }
 
@@ -68,6 +71,7 @@ class Panel3D : public QWidget {
     QColor text_;
     PanelText alignment_;
     int bevelWidth_;
+    bool emphasised_ = false;
 };
 
 }  // namespace platform

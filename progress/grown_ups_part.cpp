@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/operations/preferences.h"
+#include "keyboard/clearer_keys.h"
 #include "platform/fonts.h"
 
 namespace progress {
@@ -19,11 +20,12 @@ struct GrownUpsSwitch {
     const Preference<bool>& preference;
 };
 
-// The sounds' switches of app/operations/sounds.
+// The sounds' switches of app/operations/sounds, and the keyboard's of keyboard/clearer_keys.
 const GrownUpsSwitch kSwitches[] = {
     {"Key sounds", "keySoundsOn", kKeySoundsOn},
     {"Wrong-key sound", "wrongKeySoundOn", kWrongKeySoundOn},
     {"Fanfare", "fanfareOn", kFanfareOn},
+    {"Clearer keys", "clearerKeys", kClearerKeys},
 };
 
 QCheckBox* MakeSwitch(QWidget* parent, const GrownUpsSwitch& row, Preferences& preferences) {
