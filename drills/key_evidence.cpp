@@ -29,3 +29,8 @@ double TroubleScore(const KeyEvidence& key) {
     const int wrong = std::min(key.wrong, key.presses);
     return WilsonLowerBound(wrong, key.presses);
 }
+
+double WrongRateLowerBound(double wrong, double presses) {
+    if (!(presses > 0) || !(wrong > 0)) return 0;
+    return WilsonLowerBound(std::min(wrong, presses), presses);
+}

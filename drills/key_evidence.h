@@ -22,3 +22,7 @@ bool EnoughEvidenceToName(const KeyEvidence& key);
 // keys with the highest scores. Counts out of range (negative, more wrong than presses) are
 // taken as the nearest sensible ones.
 double TroubleScore(const KeyEvidence& key);
+
+// The same lower end for a record whose counts need not be whole (older presses weighing
+// less), with no floor of wrong presses: 0 for no presses or no wrong ones.
+double WrongRateLowerBound(double wrong, double presses);

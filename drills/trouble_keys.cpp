@@ -11,6 +11,9 @@ constexpr int kSpaceRow = 5;
 constexpr int kMostSpaces = 6;
 constexpr double kShiftChance = 0.25;  // as the Character Drill shifts a character
 constexpr int kNeediestCount = 3;
+// The lower end of a key's likely rate of wrong presses must pass this before the key needs
+// practice: one slip in thirty presses is no trouble.
+constexpr double kSlipAllowance = 0.01;
 constexpr double kSlowFrom = 1.25;  // times the median key
 constexpr double kSlowWeight = 0.5;
 constexpr int kTimedPressesToCompare = 2;
@@ -152,9 +155,10 @@ KeyNeeds NeedsOf(const RecentKeys& recent) {
     for (int code = 1; code < kKeyCodes; ++code) {
         const RecentKey& key = recent.keys[static_cast<std::size_t>(code)];
         if (key.presses <= 0) continue;
-        const KeyEvidence evidence{static_cast<int>(std::lround(key.presses)),
-                                   static_cast<int>(std::lround(key.wrong))};
-        double need = TroubleScore(evidence);
+        // The drill weighs the recent record as it stands, without the floor of wrong presses
+        // that naming a key needs: a key stays in the lines until its latest presses show it
+        // right, rather than leaving when its wrong presses drop below three, half learnt.
+        double need = std::max(0.0, WrongRateLowerBound(key.wrong, key.presses) - kSlipAllowance);
         if (median > 0 && MeanMs(key) > 0) {
             need += kSlowWeight * std::max(0.0, MeanMs(key) / median - kSlowFrom);
         }

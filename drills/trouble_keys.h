@@ -39,8 +39,9 @@ void AddPress(RecentKeys& recent, int expected, bool right, int msToRight);
 // The kept totals of one key, from the history.
 void SeedKey(RecentKeys& recent, int code, int presses, int wrong, int timed, double timedMs);
 
-// Each key's need, 0 for none: its trouble score (drills/key_evidence.h) plus half of how
-// far its mean time to a right press runs past 1.25 times the child's median key.
+// Each key's need, 0 for none: the lower end of its likely rate of wrong presses in the
+// recent record (drills/key_evidence.h), less 1 % for slips, plus half of how far its mean
+// time to a right press runs past 1.25 times the child's median key.
 using KeyNeeds = std::array<double, kKeyCodes>;
 KeyNeeds NeedsOf(const RecentKeys& recent);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 TEST(TroubleScore, RanksTheBetterEvidencedTroubleFirst) {
@@ -85,6 +87,31 @@ TEST(TroubleScore, StaysInRangeForOddCounts) {
         EXPECT_GE(score, 0);
         EXPECT_LE(score, 1);
     }
+}
+
+// The drill's form of the measure: the same lower end on counts that need not be whole, with
+// no floor of wrong presses.
+TEST(WrongRateLowerBound, IsTheScoreWithoutItsFloor) {
+    EXPECT_DOUBLE_EQ(WrongRateLowerBound(5, 15), TroubleScore({15, 5}));
+    EXPECT_GT(WrongRateLowerBound(2, 3), 0) << "named by no sentence, still weighed";
+    EXPECT_GT(WrongRateLowerBound(2.5, 30), WrongRateLowerBound(2, 30));
+    EXPECT_GT(WrongRateLowerBound(2, 30), WrongRateLowerBound(2, 30.5));
+    struct Case {
+        const char* name;
+        double wrong;
+        double presses;
+    } const cases[] = {
+        {"no presses", 3, 0},       {"no wrong press", 0, 20},         {"negative presses", 3, -5},
+        {"negative wrong", -3, 10}, {"more wrong than presses", 9, 4}, {"not a number", NAN, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double bound = WrongRateLowerBound(c.wrong, c.presses);
+        EXPECT_GE(bound, 0);
+        EXPECT_LE(bound, 1);
+    }
+    EXPECT_EQ(WrongRateLowerBound(0, 20), 0);
+    EXPECT_EQ(WrongRateLowerBound(3, 0), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <sstream>
@@ -73,27 +74,49 @@ TEST(TroubleKeyWeights, AKeysShareFollowsItsNeed) {
         double mostShareOther;       // every other key at most this
     } const cases[] = {
         {"no trouble: every key about evenly", {}, "", 0, 0.16},
+        {"one slip in thirty presses is no trouble", {{'d', 29, 1, 300}}, "", 0, 0.16},
         {"one hard key takes about half", {{'j', 25, 15, 300}}, "j", 0.4, 0.1},
         {"three hard keys share half",
          {{'j', 25, 12, 300}, {'f', 25, 10, 300}, {'s', 25, 14, 300}},
          "jfs",
          0.1,
          0.1},
+        {"of five hard keys the three worst share half",
+         {{'a', 20, 16, 300},
+          {'s', 20, 14, 300},
+          {'d', 20, 12, 300},
+          {'k', 28, 3, 300},
+          {'l', 28, 2, 300}},
+         "asd",
+         0.1,
+         0.1},
         {"slow but accurate", {{'g', 40, 0, 900}}, "g", 0.3, 0.1},
         {"fast but wrong", {{'h', 20, 10, 120}}, "h", 0.3, 0.1},
+        {"a key half learnt stays in: four wrong in its last thirty-four presses",
+         {{'k', 30, 4, 300}},
+         "k",
+         0.3,
+         0.1},
         {"a key mastered drops out", {{'k', 20, 12, 300}, {'k', 60, 0, 300}}, "", 0, 0.16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const KeyNeeds needs = NeedsOf(RecordOf(HomeRowWith(c.extra)));
         const std::map<char, double> shares = SharesOf(needs, Rows(true, false, false, false));
+        double needyTogether = 0;
         for (const auto& [key, share] : shares) {
             SCOPED_TRACE(std::string(1, key));
             if (c.needy.find(key) != std::string::npos) {
                 EXPECT_GE(share, c.leastShareEach);
+                needyTogether += share;
             } else {
                 EXPECT_LE(share, c.mostShareOther);
             }
+        }
+        if (!c.needy.empty()) {
+            // Half the characters, and their even share of the other half.
+            const double expected = 0.5 + 0.5 * c.needy.size() / kHomeRow.size();
+            EXPECT_NEAR(needyTogether, expected, 0.08);
         }
         std::string neediest;
         std::vector<int> home(kHomeRow.begin(), kHomeRow.end());
@@ -113,7 +136,10 @@ TEST(TroubleKeyWeights, TheHistorySeedsAtMostTwentyPresses) {
     EXPECT_DOUBLE_EQ(j.presses, 20);
     EXPECT_DOUBLE_EQ(j.wrong, 8);
     EXPECT_DOUBLE_EQ(j.timedMs / j.timed, 400);
-    // So forty right presses today bring the key down from its old rate.
+    // So the old rate gives way to today's presses: twenty right ones still leave the key in
+    // need, sixty (a few lines of the drill) bring it down.
+    EXPECT_GT(NeedsOf(recent)['j'], 0);
+    for (int i = 0; i < 20; ++i) AddPress(recent, 'j', true, 300);
     EXPECT_GT(NeedsOf(recent)['j'], 0);
     for (int i = 0; i < 40; ++i) AddPress(recent, 'j', true, 300);
     EXPECT_EQ(NeedsOf(recent)['j'], 0);
@@ -194,6 +220,35 @@ TEST(TroubleLine, KeepsTheLineRulesOverManySeeds) {
         }
         EXPECT_EQ(anyShifted, c.shiftSeen);
     }
+}
+
+// With Use Shift its other half is drawn as the Character Drill draws: about one character in
+// four shifted, from a key of the ticked rows, in that key's row.
+TEST(TroubleLine, ShiftsAsTheCharacterDrillWithUseShift) {
+    const KeyTables tables = ShippedTables();
+    KeyNeeds needs{};
+    needs['j'] = 0.6;  // half of each line is "j", never shifted: its capital is a key of its own
+    int ordinary = 0;
+    int shifted = 0;
+    for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+        Chance chance{std::mt19937(seed)};
+        const DrillText line =
+            MakeTroubleText(tables, Rows(true, true, false, false, true), needs, chance);
+        for (int i = 0; i < line.length; ++i) {
+            const char c = line.text[static_cast<std::size_t>(i)];
+            if (c == ' ' || c == 'j') continue;
+            const bool top = std::string("qwertyuiop[]QWERTYUIOP{}").find(c) != std::string::npos;
+            EXPECT_EQ(line.rows(i), top ? 2 : 1) << c;
+            ++ordinary;
+            shifted += std::isupper(static_cast<unsigned char>(c)) ||
+                               std::string(":\"{}").find(c) != std::string::npos
+                           ? 1
+                           : 0;
+        }
+    }
+    const double share = static_cast<double>(shifted) / ordinary;
+    EXPECT_GT(share, 0.2);
+    EXPECT_LT(share, 0.3);
 }
 
 TEST(TroubleLine, DrawsOnlyKeysOfTheTickedRows) {
