@@ -5,12 +5,16 @@
 // the progress window says when a key is no longer a trouble key.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
 #include <string>
 
 #include "progress/progress.h"
@@ -18,6 +22,7 @@
 #include "tests/progress/child_session.h"
 #include "tests/progress/sqlite_query.h"
 #include "tests/support/controls.h"
+#include "tests/support/main_window_screen.h"
 #include "tests/support/running_program.h"
 
 namespace {
@@ -57,9 +62,55 @@ class TroubleKeysSession : public testing::Test {
         }));
     }
 
+    // Types `lines` lines of the drill on the screen, noting the keys lit for each character
+    // asked for.
+    void TypeNotingLitKeys(int lines, std::map<int, std::set<int>>& litFor) {
+        for (int line = 0; line < lines; ++line) {
+            child_.Ok();
+            while (child_.w().input.typingEnabled == 1) {
+                const int expected = child_.w().input.expectedKey;
+                litFor[expected] = LitKeysOn(child_.w().frmType.get());
+                child_.Press(expected);
+            }
+        }
+    }
+
     ProgramFolder folder_;
     ChildAtTheKeyboard child_{folder_};
 };
+
+TEST_F(TroubleKeysSession, UseShiftLightsTheKeysAsTheCharacterDrillDoes) {
+    ASSERT_TRUE(child_.Started());
+    MistypeTheTroubleKeys(4);
+    child_.Choose(kCharacterDrill);
+    auto* useShift = static_cast<QCheckBox*>(child_.Control("chkUC"));
+    if (!useShift->isChecked()) Click(useShift);
+    ASSERT_TRUE(useShift->isChecked());
+    std::map<int, std::set<int>> characterDrill;
+    TypeNotingLitKeys(6, characterDrill);
+    child_.Stop(1);
+
+    Click(InProgress("practiseKeys"));
+    ASSERT_EQ(child_.w().modes.mode, kTroubleKeys);
+    EXPECT_TRUE(static_cast<QCheckBox*>(child_.Control("chkUC"))->isChecked());
+    std::map<int, std::set<int>> troubleKeys;
+    TypeNotingLitKeys(6, troubleKeys);
+    int capitals = 0;
+    int compared = 0;
+    for (const auto& [code, lit] : troubleKeys) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(code)));
+        if (std::isupper(code)) {
+            ++capitals;
+            EXPECT_EQ(lit.size(), 2u) << "the letter's key and a Shift key";
+        }
+        const auto inCharacterDrill = characterDrill.find(code);
+        if (inCharacterDrill == characterDrill.end()) continue;
+        ++compared;
+        EXPECT_EQ(lit, inCharacterDrill->second);
+    }
+    EXPECT_GT(capitals, 0) << "Use Shift asks for capitals in the Trouble Keys drill too";
+    EXPECT_GT(compared, 5);
+}
 
 TEST_F(TroubleKeysSession, PractisesTheNamedKeysUntilTheyAreRight) {
     ASSERT_TRUE(child_.Started());
