@@ -7,9 +7,12 @@
 #include <set>
 #include <string>
 
+#include "drills/program_chance.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "tests/support/controls.h"
+#include "tests/support/keys.h"
 #include "tests/support/main_window_screen.h"
+#include "tests/support/message_answerer.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/running_program.h"
 #include "tests/support/uk_keyboard.h"
@@ -20,6 +23,7 @@ class SecondKeyboard : public testing::Test {
   protected:
     void SetUp() override {
         folder.Write("key.dat", FixtureFile("uk_key.dat"));
+        folder.Write("plinkety.ini", "0,0,1,0,1\r\n");  // the Bottom row, with Shift
         StartOptions options;
         options.keyboard = &UkKeyboard();
         program = StartIn(folder.path(), options);
@@ -33,6 +37,22 @@ class SecondKeyboard : public testing::Test {
     ProgramFolder folder;
     std::unique_ptr<Program> program;
 };
+
+// The buttons a character lights, from the description alone: its key, and the Shift key of
+// the other hand when it is the shifted character.
+std::set<int> ButtonsOf(int code) {
+    const CharacterKey* typing = KeyTyping(UkKeyboard(), code);
+    std::set<int> buttons;
+    for (const KeyButton& button : KeyButtons(UkKeyboard())) {
+        if (button.character == typing) buttons.insert(button.index);
+    }
+    if (typing && typing->shifted == code) {
+        buttons.insert(WideKeyButton(UkKeyboard(), HandOfFinger(typing->finger) == 1
+                                                       ? WideKeyRole::kRightShift
+                                                       : WideKeyRole::kLeftShift));
+    }
+    return buttons;
+}
 
 }  // namespace
 
@@ -84,4 +104,25 @@ TEST_F(SecondKeyboard, TheHomeKeysLightAndResetReachesTheLastKey) {
     EXPECT_EQ(LitKeysOn(window()), std::set<int>{});
     EXPECT_EQ(Key(99)->property("captionFontSize").toDouble(), 14.0) << "the slash key";
     EXPECT_EQ(Key(100)->property("captionFontSize").toDouble(), 12.0) << "the right Shift";
+}
+
+TEST_F(SecondKeyboard, AChildTypesACharacterDrillOfItsBottomRow) {
+    MessageAnswerer answerer;
+    Click(Find(window(), "cmdMenu(2)"));
+    SeedRandom(1);
+    Click(Find(window(), "cmdOK"));
+    const std::string line = DrillLineText(w());
+    ASSERT_FALSE(line.empty());
+    for (const char c : line) {
+        const int code = static_cast<unsigned char>(c);
+        SCOPED_TRACE(std::string(1, c));
+        ASSERT_EQ(w().input.expectedKey, code);
+        if (code != ' ') {
+            EXPECT_EQ(LitKeysOn(window()), ButtonsOf(code));
+        }
+        PressKey(FocusedIn(window()), code);
+    }
+    EXPECT_EQ(w().input.expectedKey, 13) << "the whole line but its Enter was typed";
+    EXPECT_NE(line.find_first_of("\\|"), std::string::npos)
+        << "seed 1 gives a line with the one more key; another seed may be needed";
 }
