@@ -54,7 +54,7 @@ bool CheckWordCharacters(const KeyTables& t, std::string& problem) {
         for (int word = 1; word <= kWordsPerRow; ++word) {
             for (const char c : t.wordList(row, word)) {
                 const auto code = static_cast<unsigned char>(c);
-                if (code == ' ' || KindIn(t, code) != CharacterKind::kNone) continue;
+                if (code == key::kSpace || KindIn(t, code) != CharacterKind::kNone) continue;
                 problem = "is damaged: field " + std::to_string((row - 1) * kWordsPerRow + word) +
                           " (word " + std::to_string(word) + " of the " + LessonRowWord(row) +
                           " row) holds " + ShownCharacter(code) +

@@ -7,6 +7,7 @@
 
 #include "keyboard/key_layout.h"
 #include "keyboard/us_keyboard.h"
+#include "platform/fields.h"
 #include "platform/vocabulary.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/uk_keyboard.h"
@@ -37,6 +38,16 @@ Loaded Load(const std::string& text, const KeyboardDescription& keyboard) {
     loaded.ok = ReadKeyLayout(in, loaded.tables, loaded.problem);
     BuildFixedTables(loaded.tables);
     return loaded;
+}
+
+// A key file with one field (counted from 1) changed.
+std::string WithField(const std::string& text, int number, const std::string& value) {
+    std::istringstream in(text);
+    platform::FieldReader reader(in);
+    std::string joined, field;
+    for (int i = 1; i <= kKeyLayoutFields && reader.ReadText(field); ++i)
+        joined += (i > 1 ? "," : "") + (i == number ? value : field);
+    return joined;
 }
 
 }  // namespace
@@ -121,6 +132,42 @@ TEST(KeyboardDescription, AKeyFileIsRefusedOnAKeyboardItDoesNotFit) {
     EXPECT_FALSE(usOnUk.ok);
     EXPECT_EQ(usOnUk.problem,
               "is damaged: field 652 gives \"\\\" the keyboard row 0, but the rows are 1 to 4");
+}
+
+// The typable-codes check asks the keyboard the file is read against: the same change to each
+// keyboard's own file passes where that keyboard has the character and fails where it has not.
+TEST(KeyboardDescription, WhatIsTypableIsWhatTheKeyboardTypes) {
+    const int shiftedSlot = kFingerKeysFirstField + 5;  // finger 1, Home row, slot 5
+    struct Case {
+        const char* name;
+        int field;
+        std::string value;
+        bool onUs, onUk;
+        std::string problem;  // when refused
+    } cases[] = {
+        {"a word with the backslash", 35, "to\\p", false, true,
+         "is damaged: field 35 (word 5 of the top row) holds \"\\\", which no key of the keyboard "
+         "types"},
+        {"the bar in a shifted slot", shiftedSlot, "124", false, true,
+         "is damaged: field " + std::to_string(shiftedSlot) +
+             " is 124, not 0, 13, -1 or the shifted character of a key"},
+        {"a word with the backquote", 35, "to`p", false, false,
+         "is damaged: field 35 (word 5 of the top row) holds \"`\", which no key of the keyboard "
+         "types"},
+        {"the at sign in a row", kRowKeysFirstField, "64", false, false,
+         "is damaged: field 91 is 64, not 0 or the unshifted character of a key"},
+    };
+    for (const Case& c : cases) {
+        for (const Keyboard& k : Keyboards()) {
+            SCOPED_TRACE(std::string(c.name) + " on " + k.name);
+            const bool typable = std::string(k.name) == "US" ? c.onUs : c.onUk;
+            const Loaded loaded = Load(WithField(k.keyFile, c.field, c.value), k.keyboard);
+            EXPECT_EQ(loaded.ok, typable) << loaded.problem;
+            if (!typable) {
+                EXPECT_EQ(loaded.problem, c.problem);
+            }
+        }
+    }
 }
 
 TEST(KeyboardDescription, ItsOwnCheckFindsABrokenDescription) {
