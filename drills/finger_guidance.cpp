@@ -57,7 +57,7 @@ void ShowFingerKeys(MainWindow& w) {
     w.finger.fingerKeyCount = static_cast<int16_t>(KeyCountOfSet(w));
     for (int slot = kFirstSlot; slot <= kLastLoadedSlot; ++slot) LoadFingerKey(w, slot);
 
-    if (w.modes.activity() == Activity::kPractice) {
+    if (w.modes.works(ActivityWork::kKeySteps)) {
         w.finger.fingerKeyCount = 1;  // practice asks for the first key of the set only
         PrintPracticeText(w);
     } else {

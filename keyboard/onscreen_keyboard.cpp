@@ -154,8 +154,8 @@ void OnScreenKeyClicked(MainWindow& w, int) {
     PlayWrongSound(w, SoundWait::kUntilEnd);
     platform::ShowMessage(w.frmType.get(), "Use your keyboard, not this one!", "Try Again!");
     // Back to where this activity's typing is received, so the child can go straight on.
-    const bool timedDrillTyping = w.modes.activity() == Activity::kTimedDrill &&
-                                  w.txtTime != nullptr && platform::IsShown(*w.txtTime);
+    const bool timedDrillTyping = w.modes.shownIn(ActivityFrame::kTime) && w.txtTime != nullptr &&
+                                  platform::IsShown(*w.txtTime);
     if (timedDrillTyping) {
         platform::Focus(*w.txtTime);
     } else if (w.picDisplay) {

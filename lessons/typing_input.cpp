@@ -126,9 +126,9 @@ void CompleteKeyStep(MainWindow& w) {
     ++w.input.fingerKeyIndex;
     if (SetHasAnotherKey(w)) {
         PromptNextKeyOfSet(w);
-    } else if (w.modes.activity() == Activity::kLearnKeyboard) {
+    } else if (w.modes.shownIn(ActivityFrame::kLearn)) {
         AdvanceRowLesson(w);
-    } else if (w.modes.activity() == Activity::kPractice) {
+    } else if (w.modes.works(ActivityWork::kKeySteps)) {
         PickPracticeTarget(w);
         ShowFingerKeys(w);
     }

@@ -45,6 +45,9 @@ struct ModeState {
     int16_t mode = 0;
     Activity activity() const { return ActivityOfMode(mode); }
     const ActivityRow* row() const { return ActivityRowOf(mode); }  // nullptr: no such activity
+    // What the row of the chosen activity says, for the steps that differ by activity.
+    bool shownIn(ActivityFrame frame) const { return row() != nullptr && row()->frame == frame; }
+    bool works(ActivityWork work) const { return row() != nullptr && row()->work == work; }
 };
 
 // Judging of typed keys.

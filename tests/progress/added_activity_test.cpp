@@ -1,6 +1,7 @@
 // An activity added as one more row of the activity table, with a line maker of its own and
 // nothing else: the menu shows its button below the others, OK starts its lines, Stop leaves
-// it, and its lines land in the history and the chart under its own number.
+// it, and its lines land in the history and the chart under its own number. A row that
+// practises keys instead runs as Keyboard Practice does, from its row alone.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -118,6 +119,46 @@ TEST_F(SixthActivity, ItsLinesAreTypedStoppedAndKeptUnderItsOwnNumber) {
     EXPECT_EQ(series.back().mode, kSixth);
     EXPECT_EQ(series.back().results, 1);
     EXPECT_EQ(progress::SeriesColour(kSixth), QColor(200, 120, 0));
+}
+
+// A row of key steps, as Keyboard Practice has, under another number and frame caption.
+class SixthKeySteps : public testing::Test {
+  protected:
+    SixthKeySteps() {
+        std::vector<ActivityRow> rows(ActivityRows().begin(), ActivityRows().end());
+        rows.push_back({.mode = kSixth,
+                        .menuCaption = "Sixth Practice",
+                        .frame = ActivityFrame::kDrill,
+                        .drillCaption = "Sixth Keys",
+                        .work = ActivityWork::kKeySteps,
+                        .seriesColour = {}});  // not charted
+        UseActivityRows(rows);
+    }
+    ~SixthKeySteps() override { UseActivityRows({}); }
+
+    ProgramFolder folder_;
+};
+
+TEST_F(SixthKeySteps, EachTargetTypedThreeTimesDrawsTheNextAndItsKeysAreKept) {
+    ChildAtTheKeyboard child(folder_);
+    ASSERT_TRUE(child.Started());
+    child.Choose(kSixth);
+    EXPECT_EQ(Caption(child.Control("fraDrill")), "Sixth Keys");
+    child.Ok();
+    QWidget* display = child.Control("picDisplay");
+    for (int target = 1; target <= 3; ++target) {
+        SCOPED_TRACE(target);
+        const QString shown = display->property("printedText").toString();
+        EXPECT_TRUE(shown.startsWith("Use the ")) << shown.toStdString();
+        EXPECT_EQ(shown.count("Press "), 1);
+        for (int press = 0; press < 3; ++press) child.Press(child.w().input.expectedKey);
+        EXPECT_EQ(child.w().input.typingEnabled, 1) << "the practice ended by itself";
+        EXPECT_EQ(child.w().input.keyStepActive, 1);
+    }
+    child.Stop(1);
+    EXPECT_TRUE(Seen(child.Control("fraMenu")));
+    EXPECT_EQ(Query(folder_.File("progress.sqlite"), "SELECT DISTINCT activity FROM key_presses"),
+              (Rows{{std::to_string(kSixth)}}));
 }
 
 }  // namespace
