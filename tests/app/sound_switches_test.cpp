@@ -141,3 +141,27 @@ TEST(SoundSwitches, AllOnPlayEverySoundAsBefore) {
     const Heard heard = PlayEverySound(run);
     EXPECT_EQ(heard.played, heard.allOn);
 }
+
+// A damaged preferences file means the defaults: all sounds on, whatever its bytes say, and
+// the first switch a parent turns replaces it with a whole one.
+TEST(SoundSwitches, ADamagedFileMeansEverySoundOn) {
+    RunningProgram run;
+    ASSERT_TRUE(run.Started());
+    // Values a reader taking their first digit would read as "off".
+    run.folder().Write(kPreferencesFile,
+                       std::string("key-sounds=0\x80\nwrong-key-sound=00\nfanfare=0\0\n\xff", 45));
+    run.Restart();
+    ASSERT_TRUE(run.Started());
+    const Heard heard = PlayEverySound(run);
+    EXPECT_EQ(heard.played, heard.allOn);
+    QCheckBox* box = Switch(run, "fanfareOn");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(Switch(run, "keySoundsOn")->isChecked());
+    EXPECT_TRUE(Switch(run, "wrongKeySoundOn")->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    const Preferences kept = KeptPreferences(run.folder().path());
+    EXPECT_FALSE(GetPreference(kept, kFanfareOn));
+    EXPECT_TRUE(GetPreference(kept, kKeySoundsOn));
+    EXPECT_EQ(run.folder().Read(kPreferencesFile).find('\0'), std::string::npos);
+}
