@@ -34,6 +34,7 @@ bench_find_build() {
 bench_start_xvfb() {
     local screen=$1 answer="$scratch/display.$1"
     command -v Xvfb >/dev/null || { echo "Xvfb is missing (tools/install-deps installs it)." >&2; exit 1; }
+    : >"$answer" # made before the server, so the wait below never reads a missing file
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -br \
         3>"$answer" >"$scratch/xvfb.$screen.log" 2>&1 &
     server_pid=$!

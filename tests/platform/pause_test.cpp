@@ -63,7 +63,8 @@ TEST(PauseTest, EndsAtTheFirstTickReadingThatShowsTheTime) {
         SteppingTicks ticks(c.start, c.step);
         const auto start = Clock::now();
         Pause(c.seconds);
-        EXPECT_LT(SecondsSince(start), 1.0) << "waited far longer than the ticks asked";
+        // Wide enough for a loaded machine; a wrap handled wrongly waits for days.
+        EXPECT_LT(SecondsSince(start), 10.0) << "waited far longer than the ticks asked";
 
         ASSERT_GE(ticks.readings.size(), 2u);
         const double wantedMs = static_cast<double>(c.seconds) * 1000.0;
