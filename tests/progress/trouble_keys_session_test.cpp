@@ -24,6 +24,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/main_window_screen.h"
 #include "tests/support/running_program.h"
+#include "tests/support/sound_log.h"
 
 namespace {
 
@@ -33,14 +34,24 @@ const std::string kTrouble = "jf";
 
 class TroubleKeysSession : public testing::Test {
   protected:
-    // Character Drill lines with a wrong press before every "j" and "f".
+    // Character Drill lines with a wrong press before every "j" and "f": `lines` of them, and
+    // more until each key went wrong at least six times, since the program's own chance draws
+    // the lines and a few of them may hold only one or two of either key.
     void MistypeTheTroubleKeys(int lines) {
+        constexpr int kWrongEach = 6;
+        constexpr int kMostLines = 40;
+        std::map<int, int> wrong;
         child_.Choose(kCharacterDrill);
-        for (int line = 0; line < lines; ++line) {
+        for (int line = 0; line < kMostLines; ++line) {
+            const bool enough = std::all_of(kTrouble.begin(), kTrouble.end(),
+                                            [&wrong](char c) { return wrong[c] >= kWrongEach; });
+            if (line >= lines && enough) break;
             while (child_.w().input.typingEnabled == 1) {
                 const int expected = child_.w().input.expectedKey;
-                if (kTrouble.find(static_cast<char>(expected)) != std::string::npos)
+                if (kTrouble.find(static_cast<char>(expected)) != std::string::npos) {
                     child_.Press(expected == 'j' ? 'h' : 'g');
+                    ++wrong[expected];
+                }
                 child_.Press(expected);
             }
             child_.Ok();
@@ -183,6 +194,33 @@ TEST_F(TroubleKeysSession, PractisesTheNamedKeysUntilTheyAreRight) {
     ASSERT_TRUE(reader.waitForFinished(20'000));
     EXPECT_TRUE(reader.readAllStandardOutput().contains("Trouble Keys"))
         << "the PDF's chart has the drill's series";
+}
+
+// One line of each, with a wrong key before the fourth character: the same bells, uh-oh and
+// fanfare, each waited for or not alike, and the speed shown after each.
+TEST_F(TroubleKeysSession, SoundsAsTheCharacterDrillDoes) {
+    ASSERT_TRUE(child_.Started());
+    MistypeTheTroubleKeys(4);
+    SoundLog sounds;
+    child_.Choose(kCharacterDrill);
+    child_.TypeDrillLine({3}, 12'000);
+    const std::vector<PlayedSound> characterDrill = sounds.played();
+    const QString characterSpeed = child_.SpeedShown();
+    child_.Stop(1);
+
+    Click(InProgress("practiseKeys"));
+    ASSERT_EQ(child_.w().modes.mode, kTroubleKeys);
+    sounds.Clear();
+    child_.Ok();
+    child_.TypeDrillLine({3}, 12'000);
+    EXPECT_EQ(sounds.played(), characterDrill);
+    const auto heard = [&characterDrill](const char* name) {
+        return std::any_of(characterDrill.begin(), characterDrill.end(),
+                           [name](const PlayedSound& sound) { return sound.name == name; });
+    };
+    EXPECT_TRUE(heard("ding") && heard("uhoh") && heard("tada"));
+    EXPECT_TRUE(Seen(child_.Control("fraSpeed")));
+    EXPECT_EQ(child_.SpeedShown(), characterSpeed) << "the same line length in the same time";
 }
 
 TEST_F(TroubleKeysSession, ANewChildSeesNoButtonAndNoSeries) {
