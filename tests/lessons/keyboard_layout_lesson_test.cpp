@@ -217,3 +217,39 @@ TEST(PageKeyWords, NameTheHomeKeysAndEnterOfTheKeyboard) {
         EXPECT_EQ(PageKeyWords(keys, which), words);
     }
 }
+
+// The pages name the keys of the keyboard taught, not the US keyboard's: here a home row with
+// other letters, and Enter for the right ring finger.
+TEST(PageKeyWords, NameTheKeysOfAnotherKeyboard) {
+    const CharacterKey number[] = {{'1', '!', "1", 1}};
+    const CharacterKey top[] = {{'q', 'Q', "Q", 1}};
+    const CharacterKey home[] = {
+        {'a', 'A', "A", 1, true}, {'o', 'O', "O", 2, true}, {'e', 'E', "E", 3, true},
+        {'u', 'U', "U", 4, true}, {'i', 'I', "I", 4},       {'d', 'D', "D", 8},
+        {'h', 'H', "H", 8, true}, {'t', 'T', "T", 7, true}, {'n', 'N', "N", 6, true},
+        {'s', 'S', "S", 5, true}, {'-', '_', "-", 5},
+    };
+    const CharacterKey bottom[] = {{'z', 'Z', "Z", 1}};
+    const WideKey enter[] = {{WideKeyRole::kEnter, "Enter", 8160, 1215, 6}};
+    const KeyboardDescription keyboard{"home row of other letters",
+                                       {{{0, 0, number, {}, {}},
+                                         {0, 0, top, {}, {}},
+                                         {0, 0, home, {}, enter},
+                                         {0, 0, bottom, {}, {}}}},
+                                       600,
+                                       615,
+                                       615,
+                                       {}};
+    KeyTables keys;
+    keys.keyboard = &keyboard;
+    BuildFixedTables(keys);
+    const std::pair<PageKeys, std::string> cases[] = {
+        {PageKeys::kLeftHomeKeys, "A O E U"}, {PageKeys::kRightHomeKeys, "H T N S"},
+        {PageKeys::kLeftLittleHome, "A"},     {PageKeys::kRightLittleHome, "S"},
+        {PageKeys::kEnterFinger, "ring"},     {PageKeys::kEnterHand, "right"},
+    };
+    for (const auto& [which, words] : cases) {
+        SCOPED_TRACE(words);
+        EXPECT_EQ(PageKeyWords(keys, which), words);
+    }
+}
