@@ -96,6 +96,10 @@ bool ReadTally(const std::vector<std::string_view>& f, HeldHistory& held) {
         return false;
     key.day = std::string(f[1]);
     KeyTally& sum = held.tallies[key];
+    // The same key twice adds up, and the sums stay in range or the file is refused.
+    if (sum.presses > kInt - tally.presses || sum.wrong > kInt - tally.wrong ||
+        sum.timed > kInt - tally.timed || sum.timedMs > kStamp - tally.timedMs)
+        return false;
     sum.presses += tally.presses;
     sum.wrong += tally.wrong;
     sum.timed += tally.timed;

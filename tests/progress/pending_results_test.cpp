@@ -72,6 +72,9 @@ TEST(PendingText, RefusesAnythingElseWhole) {
         {"a bad day", "plinkety pending results 1\nbatch a\ntally 2026-1-24 2 3 4 5 6 7\n"},
         {"nul bytes", std::string("plinkety pending results 1\nbatch a\0b\n", 38)},
         {"carriage returns", "plinkety pending results 1\r\n"},
+        {"sums past the largest count",
+         "plinkety pending results 1\nbatch a\ntally 2026-12-24 2 3 2147483647 0 0 0\n"
+         "tally 2026-12-24 2 3 1 0 0 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
