@@ -25,13 +25,15 @@ std::string WhatIsKept(const HeldHistory& held) {
     return "The " + std::to_string(n) + " results of this session";
 }
 
-// The batches already waiting; a file that is not ours is moved out of the way, whole.
+// The batches already waiting; a file that is not ours is moved out of the way, whole. A
+// pipe or a device under the name is left where it is, for the write to refuse with its reason.
 std::vector<PendingBatch> WaitingBatches(const std::filesystem::path& file) {
     std::vector<PendingBatch> batches;
     std::string text;
     std::string problem;
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return batches;
+    if (!std::filesystem::is_regular_file(file, error)) return batches;
     if (platform::ReadWholeFile(file.string(), text, problem) && ReadPendingText(text, batches))
         return batches;
     std::filesystem::rename(file, file.string() + ".unreadable", error);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/state/preferences.h"
+#include "progress/pending_results.h"
 #include "progress/progress.h"
 #include "progress/progress_window.h"
 #include "tests/session/program_run.h"
@@ -39,6 +40,14 @@ const Thing kThings[] = {
      }},
 };
 
+std::string TypeALine(ProgramRun& run) {
+    run.ClickOn("cmdMenu(2)");
+    run.ClickOn("cmdOK");
+    while (run.w().input.typingEnabled == 1) run.Press(run.w().input.expectedKey);
+    run.ClickOn("cmdStop(1)");
+    return std::string();
+}
+
 struct Save {
     const char* name;
     const char* file;
@@ -60,15 +69,16 @@ const Save kSaves[] = {
          return std::string();
      },
      false},
-    {"history_at_a_line", "progress.sqlite",
+    {"history_at_a_line", "progress.sqlite", TypeALine, false},
+    {"pending_results_at_exit", progress::kPendingFileName,
      [](ProgramRun& run) {
-         run.ClickOn("cmdMenu(2)");
-         run.ClickOn("cmdOK");
-         while (run.w().input.typingEnabled == 1) run.Press(run.w().input.expectedKey);
-         run.ClickOn("cmdStop(1)");
-         return std::string();
+         // A folder in the history's place keeps the line's result for the pending file.
+         fs::create_directory(run.folder.File("progress.sqlite"));
+         TypeALine(run);
+         EXPECT_EQ(RunInEventLoop([&run] { run.ClickOn("cmdExit"); }), 0);
+         return run.messages.seen().empty() ? std::string() : run.messages.seen()[0].text;
      },
-     false},
+     true},
     {"report_as_pdf", "report.pdf",
      [](ProgramRun& run) {
          OpenProgressWindow(run.w());
