@@ -15,6 +15,7 @@
 #include "drills/timed_drill.h"
 #include "keyboard/onscreen_keyboard.h"
 #include "platform/control.h"
+#include "platform/paint_batch.h"
 #include "platform/pause.h"
 #include "platform/ticks.h"
 
@@ -167,16 +168,20 @@ void HandleTypedKey(MainWindow& w, int code) {
     // with the message and its button still on the screen.
     if (platform::IsShown(*w.cmdOKPractice)) return;
     NoteJudgedKey(w, code);
+    // The key's changes painted in one pass, unless a pause or the fanfare comes first.
+    platform::PaintBatch paints;
     if (code == w.input.expectedKey) {
         AnswerRightKey(w);
     } else {
         PlayWrongSound(w, SoundWait::kNone);
     }
     if (w.input.keyStepActive == 1 && w.input.pressCount == kPressesPerKey) {
+        paints.End();
         CompleteKeyStep(w);
     }
     if (!TypesDrillLines(w.modes.activity())) return;
     if (w.drill.drillPos == w.drill.drillLength) {
+        paints.End();
         FinishDrillLine(w);
     } else {
         ArmNextDrillKey(w);

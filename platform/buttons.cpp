@@ -10,6 +10,7 @@
 
 #include "platform/emphasis.h"
 #include "platform/fonts.h"
+#include "platform/paint_batch.h"
 #include "platform/screen_scale.h"
 
 namespace platform {
@@ -120,7 +121,7 @@ void Button3D::SetCaptionLook(Colour colour, double points) {
     // Only the face inside the bevel shows the caption. The outer edge is shared with the
     // neighbouring keys, which overlap it, and repainting it would repaint a strip of each.
     const int frame = ScaledPixels(1) + ScaledPixels(bevelWidth_);
-    repaint(rect().adjusted(frame, frame, -frame, -frame));
+    RepaintSoon(*this, rect().adjusted(frame, frame, -frame, -frame));
 }
 
 QSize Button3D::sizeHint() const {
@@ -153,7 +154,7 @@ void Button3D::paintEvent(QPaintEvent*) {
 void Button3D::SetEmphasis(bool emphasised) {
     if (emphasised_ == emphasised) return;
     emphasised_ = emphasised;
-    repaint();
+    RepaintSoon(*this);
 }
 
 bool Button3D::PaintedLook::SameAs(const PaintedLook& other) const {

@@ -10,6 +10,7 @@
 #include "platform/accessibility.h"
 #include "platform/fonts.h"
 #include "platform/key_text.h"
+#include "platform/paint_batch.h"
 #include "platform/screen_scale.h"
 
 namespace platform {
@@ -118,8 +119,9 @@ int DrawingArea::ScaleWidth() const {
 }
 
 void DrawingArea::Refresh() {
-    // repaint, not update: the caller may block next, and only a repaint is seen then.
-    if (!dirty_.isEmpty()) repaint(dirty_);
+    // repaint, not update: the caller may block next, and only a repaint is seen then (a
+    // batch paints it before its caller goes on).
+    if (!dirty_.isEmpty()) RepaintSoon(*this, dirty_);
 }
 
 void DrawingArea::paintEvent(QPaintEvent* event) {

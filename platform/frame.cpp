@@ -7,6 +7,7 @@
 #include "platform/accessibility.h"
 #include "platform/emphasis.h"
 #include "platform/fonts.h"
+#include "platform/paint_batch.h"
 #include "platform/screen_scale.h"
 
 namespace platform {
@@ -104,13 +105,13 @@ Panel3D::Panel3D(QWidget* parent, const PanelLook& look)
 
 void Panel3D::SetBackColour(Colour colour) {
     back_ = ToQColor(colour);
-    repaint();
+    RepaintSoon(*this);
 }
 
 void Panel3D::SetEmphasis(bool emphasised) {
     if (emphasised_ == emphasised) return;
     emphasised_ = emphasised;
-    repaint();
+    RepaintSoon(*this);
 }
 
 void Panel3D::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/fonts.h"
+#include "platform/paint_batch.h"
 #include "platform/prerendered_picture.h"
 #include "platform/screen_scale.h"
 #include "platform/window.h"
@@ -61,7 +62,7 @@ void Label::SetCaption(const std::string& caption) {
 }
 
 void Label::Refresh() {
-    repaint();
+    RepaintSoon(*this);
 }
 
 Shape::Shape(QWidget* parent, const ShapeLook& look) : QWidget(parent), look_(look) {

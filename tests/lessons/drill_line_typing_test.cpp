@@ -72,6 +72,50 @@ TEST_F(DrillLineTyping, AWrongKeyMovesNothingAndARightKeyMovesOneCell) {
     }
 }
 
+// Counts the passes in which a top-level window paints, and the paints a control receives.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget& window, QWidget& display) : window_(&window), display_(&display) {
+        window.installEventFilter(this);
+        display.installEventFilter(this);
+    }
+    int passes = 0;
+    int displayPaints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::UpdateRequest) ++passes;
+        if (watched == display_ && event->type() == QEvent::Paint) ++displayPaints;
+        return false;
+    }
+
+  private:
+    QObject* window_;
+    QObject* display_;
+};
+
+// Everything a right key changes (the echo, the cell, the key let go and the next one lit)
+// is on the screen when the key has been handled, painted in one pass of the window.
+TEST_F(DrillLineTyping, ARightKeyIsPaintedWholeInOnePassBeforeItsHandlingEnds) {
+    StartDrill(kCharacterDrill);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const int key = w().input.expectedKey;
+        const QString shown = Display();
+        PaintWatch watch(*w().frmType, *w().picDisplay);
+        Press(key);
+        EXPECT_EQ(watch.passes, 1);
+        EXPECT_GE(watch.displayPaints, 1) << "the echo waits for the event loop";
+        const QImage handled = w().frmType->grab().toImage();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(watch.passes, 1) << "something was left for the event loop to paint";
+        EXPECT_EQ(w().frmType->grab().toImage(), handled);
+        EXPECT_EQ(Display(), shown + QChar(key));
+        EXPECT_TRUE(ExpectedKeyLit());
+    }
+}
+
 // Columns of the display that hold ink between `top` and `top + height` (pixels), left of
 // `right`.
 std::vector<bool> InkColumns(const QImage& image, int top, int height, int right) {
