@@ -76,7 +76,7 @@ int Recount(const LearnerRun& run, std::string& problem) {
         for (char c : line) {
             const int code = static_cast<unsigned char>(c);
             if (c == ' ') continue;
-            if (rightPresses.count(code) == 0) {
+            if (!rightPresses.contains(code)) {
                 problem = std::string("a key not to learn: ") + c;
                 continue;
             }
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
             }
             lines[run.drill].push_back(recounted);
             if (run.drill == "character") characterLines[run.seed] = recounted;
-            if (run.drill == "trouble" && characterLines.count(run.seed) != 0)
+            if (run.drill == "trouble" && characterLines.contains(run.seed))
                 ratios.push_back(recounted / characterLines[run.seed]);
         }
         const double character = Median(lines["character"]);
