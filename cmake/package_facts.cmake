@@ -2,7 +2,8 @@
 # debian/changelog, with its date; its name, summary, description, section, priority,
 # maintainer, homepage and the dependencies no library scan can see are debian/control's. The
 # build (the program's --version, the man page, the AppStream release) and CPack read them
-# from there, so a Debian build and a CPack package never tell two stories. The top folder reads them before project(), which takes the version.
+# from there, so a Debian build and a CPack package never tell two stories. The top folder
+# reads them before project(), which takes the version.
 
 # One field of a control stanza: its first line and the continuation lines after it, each
 # still with its leading space. Empty when the stanza has no such field.
