@@ -1,7 +1,6 @@
 #include "progress/progress_window.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -17,10 +16,12 @@
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/side_window.h"
+#include "progress/account_name.h"
 #include "progress/grown_ups_part.h"
 #include "progress/heat_map_scale.h"
 #include "progress/history_clock.h"
 #include "progress/pdf_report.h"
+#include "progress/pdf_save_question.h"
 #include "progress/practice_credit.h"
 #include "progress/report_painting.h"
 
@@ -152,6 +153,10 @@ void ProgressWindow::Build() {
     layout->addWidget(MakeGrownUpsPart(window_.get(), preferences_));
 
     auto* buttons = new QHBoxLayout;
+    savedLabel_ = MakeLabel(window_.get(), "pdfSaved", {"MS Sans Serif", 9, false, false});
+    savedLabel_->setTextFormat(Qt::PlainText);  // a folder may be named like markup
+    savedLabel_->hide();
+    buttons->addWidget(savedLabel_, 3);
     buttons->addStretch(1);
     auto* save = new QPushButton("Save as PDF...", window_.get());
     save->setObjectName("savePdf");
@@ -227,6 +232,7 @@ void ProgressWindow::ShowRead() {
 
 void ProgressWindow::Draw(const HistoryContents& contents) {
     report_ = BuildReport(contents, keys_);
+    recent_ = LastResults(contents.results, kResultsOnThePage);
     CreditMastered();
     trouble_ = TroubleByKey(report_);
     platform::Describe(*heatMap_, "", WrongPressWords(report_));
@@ -257,17 +263,29 @@ void ProgressWindow::Show() {
     platform::OpenSideWindow(*window_);
 }
 
-bool ProgressWindow::SavePdf(const std::string& path, std::string& problem) const {
-    return WriteProgressPdf(path, {report_, keyboard_, trouble_, problem_}, problem);
+bool ProgressWindow::SavePdf(const std::string& path, std::string& problem,
+                             const std::string& childName) const {
+    return WriteProgressPdf(path, {report_, keyboard_, trouble_, problem_, recent_, childName},
+                            problem);
 }
 
+// The name asked for starts as the one given last in this run, else the account's full name;
+// it is kept nowhere else.
 void ProgressWindow::SaveClicked() {
-    const QString path = QFileDialog::getSaveFileName(window_.get(), "Save your progress",
-                                                      SuggestedPdfName(), "PDF (*.pdf)");
-    if (path.isEmpty()) return;
+    if (!childNameAsked_) childName_ = QString::fromStdString(AccountFullName());
+    const auto answer = AskWhereToSavePdf(window_.get(), SuggestedPdfName(), childName_);
+    if (!answer) return;
+    childName_ = answer->childName;
+    childNameAsked_ = true;
     std::string problem;
-    if (!SavePdf(path.toStdString(), problem))
+    if (!SavePdf(answer->path.toStdString(), problem, childName_.toStdString())) {
+        savedLabel_->hide();
         platform::ShowMessage(window_.get(), problem, kTitle);
+        return;
+    }
+    savedLabel_->setText(SavedWords(answer->path));
+    savedLabel_->show();
+    platform::Announce(*savedLabel_, SavedWords(answer->path).toStdString());
 }
 
 }  // namespace progress

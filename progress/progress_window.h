@@ -1,22 +1,26 @@
 // The "Your progress" window (objectName "progressWindow"): the speed chart of the three
 // drills, the keyboard with its trouble keys glowing, the sentence naming the keys to practise,
 // what went wrong with the history file if anything did, a button that saves it all as a
-// PDF, and the grown-ups' switches (progress/grown_ups_part). Built when first asked for; each
-// showing reads the history afresh. A side window (platform/side_window.h): at the program's
-// scale, opened over the main window, closed by Escape.
+// PDF (asking where and for the child's name) and then says where it went, and the grown-ups'
+// switches (progress/grown_ups_part). Built when first asked for; each showing reads the
+// history afresh. A side window (platform/side_window.h): at the program's scale, opened over
+// the main window, closed by Escape.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/state/main_window.h"
 #include "progress/history_keeper.h"
 #include "progress/keyboard_picture.h"
 #include "progress/progress_report.h"
+#include "progress/recent_results.h"
 
 class QBoxLayout;
 class QLabel;
@@ -46,8 +50,10 @@ class ProgressWindow {
     const KeyboardPicture& keyboard() const { return keyboard_; }
     const std::map<int, double>& trouble() const { return trouble_; }
 
-    // Writes the report as a PDF; false with `problem` naming the file when it cannot.
-    bool SavePdf(const std::string& path, std::string& problem) const;
+    // Writes the report as a PDF with `childName` on its name line (empty: left blank to write
+    // on); false with `problem` naming the file when it cannot.
+    bool SavePdf(const std::string& path, std::string& problem,
+                 const std::string& childName = "") const;
 
   private:
     void Build();
@@ -66,10 +72,14 @@ class ProgressWindow {
     ProgressReport report_;
     std::map<int, double> trouble_;
     std::string problem_;
+    std::vector<RecentResult> recent_;  // the PDF's table of the last results
+    QString childName_;                 // the name the PDF was last saved with
+    bool childNameAsked_ = false;
     std::unique_ptr<QWidget> window_;
     QLabel* problemLabel_ = nullptr;
     QLabel* sentenceLabel_ = nullptr;
     QLabel* creditLabel_ = nullptr;
+    QLabel* savedLabel_ = nullptr;  // where the PDF went, once it is saved
     QWidget* practiseButton_ = nullptr;
     std::function<void()> practise_;
     std::string credit_;
