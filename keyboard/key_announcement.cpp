@@ -3,6 +3,7 @@
 #include <string>
 
 #include "keyboard/key_fingers.h"
+#include "keyboard/spoken_keys.h"
 #include "platform/accessibility.h"
 
 namespace {
@@ -56,10 +57,12 @@ void AnnounceKeyToType(MainWindow& w, int code) {
     w.announced = KeysOf(w.keys, code);
     Mark(w, w.announced, true);
     platform::Announce(*w.picDisplay, Guidance(w, code));
+    SayKeyToType(w, code);
 }
 
 void ForgetKeyToType(MainWindow& w) {
     Mark(w, w.announced, false);
     w.announced = {};
     platform::Announce(*w.picDisplay, "");
+    StopSayingKeys(w);
 }

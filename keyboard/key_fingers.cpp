@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kFingers = 8;
+constexpr const char* kSpaceWords = "space bar, a thumb";
 
 bool IsUpperLetter(int code) {
     return code >= 'A' && code <= 'Z';
@@ -50,18 +51,45 @@ std::string ButtonWords(const KeyTables& t, int button, const std::string& capti
     return finger.empty() ? caption : caption + ", " + finger;
 }
 
-std::string CodeWords(const KeyTables& t, int code) {
-    if (code == key::kSpace) return "space bar, a thumb";
-    if (code == key::kEnter)
-        return "Enter, " + FingerWords(t, FingerOfWideKey(*t.keyboard, WideKeyRole::kEnter));
+namespace {
+
+// ", left index finger, with right Shift" for a character's code, as far as it applies.
+std::string FingerAndShift(const KeyTables& t, int code) {
     const CharacterKey* typing = KeyTyping(*t.keyboard, code);
-    std::string said = IsUpperLetter(code) ? "capital " + KeyName(code) : KeyName(code);
     const std::string finger = FingerWords(t, typing ? typing->finger : 0);
-    if (!finger.empty()) said += ", " + finger;
+    std::string said = finger.empty() ? "" : ", " + finger;
     const bool leftShift = t.keyPlace.Lookup(code, 1) < 0;
     const bool rightShift = t.keyPlace.Lookup(code, 2) < 0;
     if (leftShift && rightShift) return said + ", with a Shift key";
     if (leftShift) return said + ", with left Shift";
     if (rightShift) return said + ", with right Shift";
     return said;
+}
+
+std::string EnterWords(const KeyTables& t) {
+    return "Enter, " + FingerWords(t, FingerOfWideKey(*t.keyboard, WideKeyRole::kEnter));
+}
+
+// A code of 8 bits as UTF-8 (the keyboard's codes are Latin-1).
+std::string Utf8Of(int code) {
+    if (code < 128) return std::string(1, static_cast<char>(code));
+    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+}  // namespace
+
+std::string CodeWords(const KeyTables& t, int code) {
+    if (code == key::kSpace) return kSpaceWords;
+    if (code == key::kEnter) return EnterWords(t);
+    const std::string name = IsUpperLetter(code) ? "capital " + KeyName(code) : KeyName(code);
+    return name + FingerAndShift(t, code);
+}
+
+SpokenKey SpokenCodeWords(const KeyTables& t, int code) {
+    if (code == key::kSpace) return {"", "", kSpaceWords};
+    if (code == key::kEnter) return {"", "", EnterWords(t)};
+    if (code <= key::kSpace || code > 255) return {"", "", CodeWords(t, code)};
+    std::string rest = FingerAndShift(t, code);
+    if (rest.starts_with(", ")) rest.erase(0, 2);
+    return {IsUpperLetter(code) ? "capital" : "", Utf8Of(code), rest};
 }

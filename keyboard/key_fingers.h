@@ -22,3 +22,12 @@ std::string ButtonWords(const KeyTables& tables, int button, const std::string& 
 // What to say for a character to type: "f, left index finger", "capital F, left index finger,
 // with right Shift", "space bar, a thumb", "Enter, right little finger".
 std::string CodeWords(const KeyTables& tables, int code);
+
+// The same for a speech service, which names a character itself ("a" as the letter, ";" as
+// "semicolon"): words before it, the character alone (UTF-8), and the words after it.
+struct SpokenKey {
+    std::string lead;       // "capital", or empty
+    std::string character;  // empty for the space bar and Enter, which are words
+    std::string rest;       // "left index finger, with right Shift"
+};
+SpokenKey SpokenCodeWords(const KeyTables& tables, int code);

@@ -14,6 +14,7 @@
 #include "drills/speed.h"
 #include "drills/timed_drill.h"
 #include "keyboard/onscreen_keyboard.h"
+#include "keyboard/spoken_keys.h"
 #include "platform/control.h"
 #include "platform/paint_batch.h"
 #include "platform/pause.h"
@@ -174,6 +175,7 @@ void HandleTypedKey(MainWindow& w, int code) {
         AnswerRightKey(w);
     } else {
         PlayWrongSound(w, SoundWait::kNone);
+        SayAgainAfterWrongKey(w);
     }
     if (w.input.keyStepActive == 1 && w.input.pressCount == kPressesPerKey) {
         paints.End();

@@ -8,7 +8,9 @@
 
 #include "app/operations/preferences.h"
 #include "keyboard/clearer_keys.h"
+#include "keyboard/spoken_keys.h"
 #include "platform/fonts.h"
+#include "progress/say_the_keys_switch.h"
 
 namespace progress {
 
@@ -18,14 +20,19 @@ struct GrownUpsSwitch {
     const char* caption;
     const char* objectName;
     const Preference<bool>& preference;
+    int line;  // 0 or 1: two short lines, so the window still fits a small screen at its scale
 };
 
-// The sounds' switches of app/operations/sounds, and the keyboard's of keyboard/clearer_keys.
+constexpr int kLines = 2;
+
+// The sounds' switches of app/operations/sounds, then the keyboard's of keyboard/clearer_keys
+// and keyboard/spoken_keys.
 const GrownUpsSwitch kSwitches[] = {
-    {"Key sounds", "keySoundsOn", kKeySoundsOn},
-    {"Wrong-key sound", "wrongKeySoundOn", kWrongKeySoundOn},
-    {"Fanfare", "fanfareOn", kFanfareOn},
-    {"Clearer keys", "clearerKeys", kClearerKeys},
+    {"Key sounds", "keySoundsOn", kKeySoundsOn, 0},
+    {"Wrong-key sound", "wrongKeySoundOn", kWrongKeySoundOn, 0},
+    {"Fanfare", "fanfareOn", kFanfareOn, 0},
+    {"Clearer keys", "clearerKeys", kClearerKeys, 1},
+    {"Say the keys", "sayTheKeys", kSayTheKeys, 1},
 };
 
 QCheckBox* MakeSwitch(QWidget* parent, const GrownUpsSwitch& row, Preferences& preferences) {
@@ -51,11 +58,19 @@ QWidget* MakeGrownUpsPart(QWidget* parent, Preferences& preferences) {
     heading->setObjectName("grownUpsTitle");
     heading->setFont(platform::MakeFont({"Comic Sans MS", 14, true, false}));
     layout->addWidget(heading);
-    auto* switches = new QHBoxLayout;
-    for (const GrownUpsSwitch& row : kSwitches)
-        switches->addWidget(MakeSwitch(part, row, preferences));
-    switches->addStretch(1);
-    layout->addLayout(switches);
+    for (int line = 0; line < kLines; ++line) {
+        auto* switches = new QHBoxLayout;
+        for (const GrownUpsSwitch& row : kSwitches) {
+            if (row.line == line) switches->addWidget(MakeSwitch(part, row, preferences));
+        }
+        switches->addStretch(1);
+        layout->addLayout(switches);
+    }
+    auto* speechNote = new QLabel(part);
+    speechNote->setObjectName("sayTheKeysNote");
+    speechNote->setWordWrap(true);
+    layout->addWidget(speechNote);
+    FollowSpeechService(*part->findChild<QCheckBox*>("sayTheKeys"), *speechNote);
     return part;
 }
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     OpenProgressWindow(*program->main);
     progress::ProgressWindow* window = ProgressWindowOf(*program->main);
     if (!window) return 1;
-    window->window()->resize(820, 700);
+    window->window()->resize(820, 760);  // room for both lines of switches
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
     const QString out = QDir(argv[1]).filePath("progress-window.png");
     if (!window->window()->grab().save(out)) {

@@ -55,6 +55,31 @@ TEST(KeyWords, ACharacterToTypeSaysItsFingerAndShift) {
     }
 }
 
+// The speech service names the character itself, so "a" is said as the letter and ";" by its
+// name; the words around it carry the capital, the finger and the Shift.
+TEST(KeyWords, ACharacterToSpeakLeavesTheCharacterToTheService) {
+    struct Case {
+        const char* name;
+        int code;
+        SpokenKey said;
+    } cases[] = {
+        {"a small letter", 'a', {"", "a", "left little finger"}},
+        {"a capital", 'F', {"capital", "F", "left index finger, with right Shift"}},
+        {"a symbol", ';', {"", ";", "right little finger"}},
+        {"a shifted symbol", '!', {"", "!", "left little finger, with right Shift"}},
+        {"the space bar, in words", key::kSpace, {"", "", "space bar, a thumb"}},
+        {"Enter, in words", key::kEnter, {"", "", "Enter, right little finger"}},
+        {"a Latin-1 character, as UTF-8", 0xA3, {"", "\xC2\xA3", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpokenKey said = SpokenCodeWords(ShippedTables(), c.code);
+        EXPECT_EQ(said.lead, c.said.lead);
+        EXPECT_EQ(said.character, c.said.character);
+        EXPECT_EQ(said.rest, c.said.rest);
+    }
+}
+
 TEST(KeyWords, AButtonOffTheKeyboardSaysOnlyItsCaption) {
     EXPECT_EQ(FingerOfButton(ShippedTables(), 0), 0);
     EXPECT_EQ(ButtonWords(ShippedTables(), 200, "?"), "?");
