@@ -101,7 +101,7 @@ class Reader:
         self.app = None
         self.events = []
 
-    def find_app(self, seconds=30):
+    def find_app(self, seconds=90):  # a loaded machine may take long to start the program
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             desktop = self.pyatspi.Registry.getDesktop(0)
