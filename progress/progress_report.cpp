@@ -9,6 +9,7 @@
 #include "platform/vocabulary.h"
 #include "progress/history_clock.h"
 #include "progress/keys_shown.h"
+#include "progress/results_in_turn.h"
 
 namespace progress {
 
@@ -216,6 +217,7 @@ ProgressReport BuildReport(const HistoryContents& contents, const KeyTables& key
             any = true;
         }
     }
+    ChartResultsInTurn(contents, report);
     report.keys = KeysOf(contents, keys);
     for (const KeyTrouble& key : report.keys) {
         if (EnoughEvidenceToName({key.presses, key.wrong})) report.practise.push_back(key);

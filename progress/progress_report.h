@@ -15,6 +15,7 @@ namespace progress {
 struct SpeedPoint {
     int day = 0;  // local day number, days since 1970-01-01
     double speed = 0;
+    int attempt = -1;  // its place among the results charted in turn; -1 on a chart by day
 };
 
 // One line of the chart: an activity row's series (the Character Drill, mode 2, and so on).
@@ -26,6 +27,7 @@ struct SpeedSeries {
     SpeedPoint latest;               // the last result
     int results = 0;
     double accuracy = -1;  // right presses of all presses, 0..1; -1 when nothing was judged
+    std::vector<SpeedPoint> inTurn;  // each result on a chart by attempt, oldest first
 };
 
 // One key as the keyboard shows it: "h" and "H" together. Its commonest mistake is one of
@@ -46,6 +48,9 @@ struct ProgressReport {
     std::vector<SpeedSeries> series;  // one per activity row with a series, in the rows' order
     int firstDay = 0;                 // the days the chart spans
     int lastDay = 0;
+    // While the results fall on few days, the chart shows each of them in the order typed
+    // (ResultsInTurn); 0 when it shows the daily means by day.
+    int attempts = 0;
     std::vector<KeyTrouble> keys;      // every key asked for, by code
     std::vector<KeyTrouble> practise;  // up to three keys with enough evidence, the worst first
     std::string sentence;

@@ -22,7 +22,8 @@ QColor SeriesColour(int mode);
 QColor TroubleColour(double rate);
 QColor UntriedColour();
 
-// Where the chart puts its plot inside `area`, and a point of a series there.
+// Where the chart puts its plot inside `area`, and a point of a series there: by its attempt on
+// a chart by attempt, else by its day (speed_chart_layout.h lays out the rest).
 QRectF PlotArea(const QRectF& area);
 QPointF ChartPoint(const QRectF& area, const ProgressReport& report, const SpeedPoint& point);
 double ChartTop(const ProgressReport& report);  // words per minute at the top of the plot

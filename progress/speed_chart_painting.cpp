@@ -1,5 +1,7 @@
-// The speed chart: one line per drill through its daily mean speeds, the best result marked
-// with a star and the latest with a ring, and beside the plot each drill's figures in words.
+// The speed chart: one line per drill through its daily mean speeds, or through each result
+// in turn while there are few days, the best result marked with a star in the drill's colour
+// and the latest with a ring, and beside the plot each drill's figures in words. Where things
+// stand is speed_chart_layout's; this only draws.
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,15 +13,12 @@
 
 #include "drills/activities.h"
 #include "progress/heat_map_scale.h"
-#include "progress/history_clock.h"
 #include "progress/report_painting.h"
+#include "progress/speed_chart_layout.h"
 
 namespace progress {
 
 namespace {
-
-constexpr double kLegendWidth = 230;
-constexpr double kMargin = 36;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -36,26 +35,26 @@ std::string AccuracyWords(const SpeedSeries& series) {
     return std::to_string(static_cast<int>(std::lround(series.accuracy * 100))) + "% of keys right";
 }
 
-void PaintAxes(QPainter& painter, const QRectF& area, const ProgressReport& report) {
-    const QRectF plot = PlotArea(area);
+void PaintAxes(QPainter& painter, const SpeedChartLayout& layout) {
+    const QRectF& plot = layout.plot;
     painter.setPen(QPen(QColor(160, 160, 160), 1));
-    const double top = ChartTop(report);
-    for (int step = 0; step <= 4; ++step) {
-        const double y = plot.bottom() - plot.height() * step / 4;
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.drawText(QRectF(area.left(), y - 10, kMargin - 6, 20),
-                         Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(static_cast<int>(top * step / 4)));
+    for (const SpeedTick& tick : layout.ticks) {
+        painter.drawLine(QPointF(plot.left(), tick.y), QPointF(plot.right(), tick.y));
+        painter.drawText(tick.label, Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(tick.speed, 'f', 0));
     }
+    painter.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
+    for (double x : layout.dayStarts)
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 20), Qt::AlignLeft,
-                     Text(DayLabel(report.firstDay)));
-    if (report.lastDay != report.firstDay) {
-        painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), 20), Qt::AlignRight,
-                         Text(DayLabel(report.lastDay)));
-    }
-    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), 18), Qt::AlignLeft,
+    for (const DayCaption& day : layout.days) painter.drawText(day.box, day.align, day.text);
+    painter.drawText(QRectF(plot.left(), plot.top() - 22, plot.width(), 18), Qt::AlignLeft,
                      "words per minute");
+}
+
+void PaintNothingYet(QPainter& painter, const SpeedChartLayout& layout) {
+    painter.setPen(QColor(90, 90, 90));
+    painter.drawText(layout.plot, Qt::AlignCenter | Qt::TextWordWrap, layout.nothingYet);
 }
 
 void PaintStar(QPainter& painter, const QPointF& centre, double radius) {
@@ -72,18 +71,6 @@ void PaintStar(QPainter& painter, const QPointF& centre, double radius) {
     }
     star.closeSubpath();
     painter.drawPath(star);
-}
-
-// `top` is ChartTop(report), worked out once for the chart: it reads every point, and ten
-// years of days made asking it again for each point a second's work.
-QPointF PointUnder(const QRectF& area, const ProgressReport& report, const SpeedPoint& point,
-                   double top) {
-    const QRectF plot = PlotArea(area);
-    const int span = report.lastDay - report.firstDay;
-    const double x = span == 0 ? plot.center().x()
-                               : plot.left() + plot.width() * (point.day - report.firstDay) / span;
-    const double y = plot.bottom() - plot.height() * point.speed / top;
-    return {x, y};
 }
 
 // Draws a series's marker centred on a point.
@@ -148,33 +135,33 @@ void PaintMarkers(QPainter& painter, const QPolygonF& points, double across,
     painter.restore();
 }
 
-// The drill's own line pattern and marker: the series stay apart without their colours.
-void PaintSeries(QPainter& painter, const QRectF& area, const ProgressReport& report,
-                 const SpeedSeries& series, const SeriesLook& look, double top) {
-    if (series.points.empty()) return;
-    const QColor colour = SeriesColour(series.mode);
+// The drill's own line pattern and marker: the series stay apart without their colours. Its
+// best is a star of its own colour, so a parent sees whose best it is.
+void PaintSeries(QPainter& painter, const SeriesMarks& marks, int mode, const SeriesLook& look,
+                 double across) {
+    if (marks.marks.empty()) return;
+    const QColor colour = SeriesColour(mode);
     QPolygonF line;
-    line.reserve(static_cast<qsizetype>(series.points.size()));
-    for (const SpeedPoint& point : series.points) line << PointUnder(area, report, point, top);
+    line.reserve(static_cast<qsizetype>(marks.marks.size()));
+    for (const QPointF& point : marks.marks) line << point;
     painter.setPen(QPen(colour, 3, look.line, Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
     painter.setBrush(colour);
     painter.setPen(QPen(colour, 1));
-    PaintMarkers(painter, line, PlotArea(area).width(), [&look](QPainter& on, const QPointF& at) {
+    PaintMarkers(painter, line, across, [&look](QPainter& on, const QPointF& at) {
         PaintMarker(on, at, 4.5, look.marker);
     });
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(255, 215, 0));
-    PaintStar(painter, PointUnder(area, report, series.best, top), 9);
+    painter.setBrush(colour);
+    PaintStar(painter, marks.best, 9);
     painter.setPen(QPen(colour.darker(130), 2.5));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(PointUnder(area, report, series.latest, top), 8, 8);
+    painter.drawEllipse(marks.latest, 8, 8);
 }
 
-void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& report) {
+void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& report, double left) {
     double y = area.top() + 4;
-    const double left = area.right() - kLegendWidth + 12;
     // Three series stand 66 apart; a fourth (the Trouble Keys drill) closes them up so the
     // legend and its key to the markers still fit the chart's height.
     const double pitch =
@@ -202,7 +189,7 @@ void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& re
         y += pitch;
     }
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(QColor(255, 215, 0));
+    painter.setBrush(Qt::white);  // each drill's best is a star in its own colour
     PaintStar(painter, QPointF(left + 11, y + 8), 7);
     painter.drawText(QPointF(left + 30, y + 13), "best");
     painter.setBrush(Qt::NoBrush);
@@ -218,34 +205,21 @@ QColor SeriesColour(int mode) {
     return {row->seriesColour.red, row->seriesColour.green, row->seriesColour.blue};
 }
 
-QRectF PlotArea(const QRectF& area) {
-    return QRectF(area.left() + kMargin, area.top() + 22,
-                  area.width() - kMargin - kLegendWidth - 12, area.height() - 22 - 26);
-}
-
-double ChartTop(const ProgressReport& report) {
-    double highest = 0;
-    for (const SpeedSeries& series : report.series) {
-        for (const SpeedPoint& point : series.points) highest = std::max(highest, point.speed);
-        if (series.results > 0) highest = std::max(highest, series.best.speed);
-    }
-    return std::max(20.0, std::ceil(highest / 20) * 20);
-}
-
-QPointF ChartPoint(const QRectF& area, const ProgressReport& report, const SpeedPoint& point) {
-    return PointUnder(area, report, point, ChartTop(report));
-}
-
 void PaintSpeedChart(QPainter& painter, const QRectF& area, const ProgressReport& report) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, Qt::white);
-    PaintAxes(painter, area, report);
-    const double top = ChartTop(report);
+    const SpeedChartLayout layout =
+        LayOutSpeedChart(area, report, QFontMetricsF(painter.font(), painter.device()));
+    if (layout.nothingYet.isEmpty()) {
+        PaintAxes(painter, layout);
+    } else {
+        PaintNothingYet(painter, layout);
+    }
     for (std::size_t i = 0; i < report.series.size(); ++i)
-        PaintSeries(painter, area, report, report.series[i], SeriesLookAt(static_cast<int>(i)),
-                    top);
-    PaintLegend(painter, area, report);
+        PaintSeries(painter, layout.series[i], report.series[i].mode,
+                    SeriesLookAt(static_cast<int>(i)), layout.plot.width());
+    PaintLegend(painter, area, report, layout.legendLeft);
     painter.restore();
 }
 
