@@ -15,6 +15,17 @@ function(plinkety_control_field stanza field out)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
+# A relation field of a control stanza (Depends, Suggests) as "a, b": the packages
+# written out by name, without the substitution variables only the Debian build fills in.
+function(plinkety_control_relations stanza field out)
+    plinkety_control_field("${stanza}" ${field} relations)
+    string(REGEX REPLACE "[ \t\n]+" "" relations "${relations}")
+    string(REPLACE "," ";" relations "${relations}")
+    list(FILTER relations EXCLUDE REGEX "^(\\$|$)")
+    list(JOIN relations ", " relations)
+    set(${out} "${relations}" PARENT_SCOPE)
+endfunction()
+
 # Sets the PLINKETY_PACKAGE_* facts, PLINKETY_RELEASE_DATE (2026-12-24) and _MONTH
 # (December 2026), and PLINKETY_UPSTREAM_VERSION for project().
 function(plinkety_read_package_facts)
@@ -73,11 +84,8 @@ function(plinkety_read_package_facts)
 
     # The dependencies written out by name; ${shlibs:Depends} and the like are filled in by the
     # Debian build, and by CPack's own library scan.
-    plinkety_control_field("${binary_stanza}" Depends depends)
-    string(REGEX REPLACE "[ \t\n]+" "" depends "${depends}")
-    string(REPLACE "," ";" depends "${depends}")
-    list(FILTER depends EXCLUDE REGEX "^(\\$|$)")
-    list(JOIN depends ", " PLINKETY_PACKAGE_DEPENDS)
+    plinkety_control_relations("${binary_stanza}" Depends PLINKETY_PACKAGE_DEPENDS)
+    plinkety_control_relations("${binary_stanza}" Suggests PLINKETY_PACKAGE_SUGGESTS)
 
     # The summary is the description's first line; the lines below it lose their leading space,
     # and a lone " ." stands for an empty line.
@@ -89,9 +97,9 @@ function(plinkety_read_package_facts)
     string(REGEX REPLACE "\n\\.(\n|$)" "\n\\1" long_description "${long_description}")
     string(STRIP "${long_description}" PLINKETY_PACKAGE_DESCRIPTION)
 
-    foreach(fact PACKAGE_VERSION UPSTREAM_VERSION RELEASE_DATE RELEASE_MONTH PACKAGE_NAME PACKAGE_SECTION PACKAGE_PRIORITY
-            PACKAGE_MAINTAINER PACKAGE_HOMEPAGE PACKAGE_VENDOR PACKAGE_DEPENDS PACKAGE_SUMMARY
-            PACKAGE_DESCRIPTION)
+    foreach(fact PACKAGE_VERSION UPSTREAM_VERSION RELEASE_DATE RELEASE_MONTH PACKAGE_NAME
+            PACKAGE_SECTION PACKAGE_PRIORITY PACKAGE_MAINTAINER PACKAGE_HOMEPAGE PACKAGE_VENDOR
+            PACKAGE_DEPENDS PACKAGE_SUGGESTS PACKAGE_SUMMARY PACKAGE_DESCRIPTION)
         set(PLINKETY_${fact} "${PLINKETY_${fact}}" PARENT_SCOPE)
     endforeach()
 endfunction()
