@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "bench/bench_support.h"
+#include "bench/offscreen_screens.h"
 #include "platform/screen_scale.h"
 #include "platform/ticks.h"
 
@@ -54,7 +55,9 @@ void SetScale(QWidget* window, double scale) {
     Drain();
 }
 
-// The main window at a Character Drill line, with picDisplay holding the focus.
+// The main window at a Character Drill line, with picDisplay holding the focus. At its own
+// size on the primary screen, as every other benchmark; larger on the large screen, since
+// the primary holds no more than 1.25.
 struct DrillScreen {
     std::unique_ptr<Run> run;
     QWidget* window = nullptr;
@@ -64,6 +67,7 @@ struct DrillScreen {
         run = StartAtMainWindow(kEveryRowWithShift);
         if (!run) return false;
         window = run->program->main->frmType.get();
+        if (scale > 1 && !MoveToLargeScreen(window)) return false;
         SetScale(window, scale);
         if (platform::ScreenScale() != scale) return false;
         display = Find(window, "picDisplay");

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "bench/bench_support.h"
+#include "bench/offscreen_screens.h"
 
 namespace {
 
@@ -39,14 +40,17 @@ bench::RunLength ReadRunLength(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The same platform on every machine, so figures compare; the sound driver may be chosen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The same platform and screens on every machine, so figures compare; the sound driver
+    // may be chosen.
+    const bench::OffscreenScreens screens;
+    setenv("QT_QPA_PLATFORM", screens.Platform().c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const bench::RunLength length = ReadRunLength(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QApplication app(argc, argv);
     bench::AnswerMessageBoxes();
+    bench::ReportScreens();
 
     // In this order, so the first start-up of the process is the one measured cold.
     bench::RegisterStartupBenchmarks(length);
