@@ -15,25 +15,11 @@
 #include "progress/heat_map_scale.h"
 #include "progress/report_painting.h"
 #include "progress/speed_chart_layout.h"
+#include "progress/speed_chart_legend.h"
 
 namespace progress {
 
 namespace {
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string SeriesFigures(const SpeedSeries& series) {
-    if (series.results == 0) return "nothing yet";
-    return "best " + std::to_string(static_cast<int>(series.best.speed)) + ", latest " +
-           std::to_string(static_cast<int>(series.latest.speed));
-}
-
-std::string AccuracyWords(const SpeedSeries& series) {
-    if (series.accuracy < 0) return series.results == 0 ? "" : "free typing: no keys judged";
-    return std::to_string(static_cast<int>(std::lround(series.accuracy * 100))) + "% of keys right";
-}
 
 void PaintAxes(QPainter& painter, const SpeedChartLayout& layout) {
     const QRectF& plot = layout.plot;
@@ -160,41 +146,41 @@ void PaintSeries(QPainter& painter, const SeriesMarks& marks, int mode, const Se
     painter.drawEllipse(marks.latest, 8, 8);
 }
 
-void PaintLegend(QPainter& painter, const QRectF& area, const ProgressReport& report, double left) {
-    double y = area.top() + 4;
-    // Three series stand 66 apart; a fourth (the Trouble Keys drill) closes them up so the
-    // legend and its key to the markers still fit the chart's height.
-    const double pitch =
-        std::min(66.0, (area.height() - 24) /
-                           static_cast<double>(std::max<std::size_t>(3, report.series.size())));
-    for (std::size_t i = 0; i < report.series.size(); ++i) {
-        const SpeedSeries& series = report.series[i];
+void PaintLegendLine(QPainter& painter, const LegendLine& line, const QFont& plain,
+                     const QFont& bold) {
+    painter.setFont(line.bold ? bold : plain);
+    painter.drawText(line.baseline, line.text);
+}
+
+void PaintLegend(QPainter& painter, const SpeedChartLegend& legend, const ProgressReport& report) {
+    painter.save();
+    QFont bold = legend.font;
+    bold.setBold(true);
+    for (std::size_t i = 0; i < report.series.size() && i < legend.entries.size(); ++i) {
+        const LegendEntry& entry = legend.entries[i];
         const SeriesLook look = SeriesLookAt(static_cast<int>(i));
-        const QColor colour = SeriesColour(series.mode);
+        const QColor colour = SeriesColour(report.series[i].mode);
+        const double middle = entry.marker.y();
         painter.setPen(QPen(colour, 3, look.line, Qt::FlatCap));
-        painter.drawLine(QPointF(left - 4, y + 10), QPointF(left + 26, y + 10));
+        painter.drawLine(QPointF(entry.swatch.left(), middle),
+                         QPointF(entry.swatch.right(), middle));
         painter.setPen(QPen(colour, 1));
         painter.setBrush(colour);
-        PaintMarker(painter, QPointF(left + 11, y + 10), 4.5, look.marker);
+        PaintMarker(painter, entry.marker, 4.5, look.marker);
         painter.setBrush(Qt::NoBrush);
         painter.setPen(Qt::black);
-        QFont bold = painter.font();
-        bold.setBold(true);
-        painter.save();
-        painter.setFont(bold);
-        painter.drawText(QPointF(left + 30, y + 15), Text(series.name));
-        painter.restore();
-        painter.drawText(QPointF(left + 30, y + 33), Text(SeriesFigures(series)));
-        painter.drawText(QPointF(left + 30, y + 50), Text(AccuracyWords(series)));
-        y += pitch;
+        for (const LegendLine& line : entry.lines)
+            PaintLegendLine(painter, line, legend.font, bold);
     }
+    const LegendKey& key = legend.key;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::white);  // each drill's best is a star in its own colour
-    PaintStar(painter, QPointF(left + 11, y + 8), 7);
-    painter.drawText(QPointF(left + 30, y + 13), "best");
+    PaintStar(painter, key.star, key.starRadius);
+    PaintLegendLine(painter, key.best, legend.font, bold);
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QPointF(left + 100, y + 8), 6, 6);
-    painter.drawText(QPointF(left + 114, y + 13), "latest");
+    painter.drawEllipse(key.ring, key.ringRadius, key.ringRadius);
+    PaintLegendLine(painter, key.latest, legend.font, bold);
+    painter.restore();
 }
 
 }  // namespace
@@ -219,7 +205,10 @@ void PaintSpeedChart(QPainter& painter, const QRectF& area, const ProgressReport
     for (std::size_t i = 0; i < report.series.size(); ++i)
         PaintSeries(painter, layout.series[i], report.series[i].mode,
                     SeriesLookAt(static_cast<int>(i)), layout.plot.width());
-    PaintLegend(painter, area, report, layout.legendLeft);
+    PaintLegend(
+        painter,
+        LayOutSpeedChartLegend(area, report, layout.legendLeft, painter.font(), painter.device()),
+        report);
     painter.restore();
 }
 
