@@ -77,7 +77,9 @@ class TroubleKeysSession : public testing::Test {
     // asked for.
     void TypeNotingLitKeys(int lines, std::map<int, std::set<int>>& litFor) {
         for (int line = 0; line < lines; ++line) {
-            child_.Ok();
+            // Choosing a drill clicks OK already; a second click of the hidden button would
+            // build a second line over the first, which no child can do.
+            if (child_.w().input.typingEnabled != 1) child_.Ok();
             while (child_.w().input.typingEnabled == 1) {
                 const int expected = child_.w().input.expectedKey;
                 litFor[expected] = LitKeysOn(child_.w().frmType.get());
