@@ -34,15 +34,9 @@ ResultRecord Record(std::int64_t atMs, int16_t mode, int speed, int right, int w
     return {atMs, result, result.judged ? right : 0, result.judged ? wrong : 0};
 }
 
+// Read once for the whole file; the shipped data tests report a key.dat that does not read.
 const KeyTables& ShippedKeys() {
-    static const KeyTables keys = [] {
-        KeyTables read;
-        std::istringstream file(ShippedFile("key.dat"));
-        std::string problem;
-        if (!ReadKeyLayout(file, read, problem)) ADD_FAILURE() << problem;
-        BuildFixedTables(read);
-        return read;
-    }();
+    static const KeyTables keys = ShippedKeyTables();
     return keys;
 }
 

@@ -24,15 +24,9 @@ using progress::PractiseSentence;
 constexpr std::int64_t kNoon = 1'798'000'000'000;
 constexpr std::int64_t kDay = 86'400'000;
 
+// Read once for the whole file; the shipped data tests report a key.dat that does not read.
 const KeyTables& ShippedKeys() {
-    static const KeyTables keys = [] {
-        KeyTables read;
-        std::istringstream file(ShippedFile("key.dat"));
-        std::string problem;
-        if (!ReadKeyLayout(file, read, problem)) ADD_FAILURE() << problem;
-        BuildFixedTables(read);
-        return read;
-    }();
+    static const KeyTables keys = ShippedKeyTables();
     return keys;
 }
 
