@@ -50,10 +50,17 @@ struct CurrentPlay {
     bool drained = false;  // the device has taken all of them
 };
 
+// Kept across closing: an activity opens the device again, most often in the same format, and
+// converting a sound again would cost its first key a millisecond or more.
 struct CachedSound {
     std::string bytes;
+    SDL_AudioSpec device{};                      // the format it was converted to
     std::shared_ptr<const PreparedSound> sound;  // null: the bytes cannot be played
 };
+
+bool SameFormat(const SDL_AudioSpec& a, const SDL_AudioSpec& b) {
+    return a.freq == b.freq && a.format == b.format && a.channels == b.channels;
+}
 
 // Everything but the cache and the observer is guarded by `mutex`. The audio thread holds it
 // except while it loads SDL or opens the device, which may block; `threadInSdl` says so.
@@ -73,7 +80,8 @@ struct AudioState {
     Clock::time_point quietFrom{};  // the device may close from then on
     std::uint64_t soundsStarted = 0;
     std::uint64_t lastPlayId = 0;
-    std::vector<CachedSound> cache;  // the caller's thread only
+    std::vector<CachedSound> cache;    // the caller's thread only
+    std::uint64_t soundsPrepared = 0;  // the caller's thread only
     std::function<void(const std::string&, int)> observer;
 };
 
@@ -230,10 +238,11 @@ std::shared_ptr<const PreparedSound> CachedOrPrepared(AudioState& audio, const S
                                                       const std::string& bytes,
                                                       const SDL_AudioSpec& device) {
     for (const auto& cached : audio.cache) {
-        if (cached.bytes == bytes) return cached.sound;
+        if (SameFormat(cached.device, device) && cached.bytes == bytes) return cached.sound;
     }
     if (audio.cache.size() == kCachedSounds) audio.cache.erase(audio.cache.begin());
-    audio.cache.push_back({bytes, platform::PrepareSound(sdl, bytes, device)});
+    ++audio.soundsPrepared;
+    audio.cache.push_back({bytes, device, platform::PrepareSound(sdl, bytes, device)});
     return audio.cache.back().sound;
 }
 
@@ -322,7 +331,6 @@ void CloseAudio() {
     if (!audio.threadInSdl) ShutDown(audio);
     audio.phase = Phase::Closed;
     audio.play = CurrentPlay{};
-    audio.cache.clear();  // the next device may want another format
     audio.wake.notify_one();
 }
 
@@ -343,6 +351,10 @@ std::uint64_t SoundsStarted() {
     std::lock_guard lock(audio.mutex);
     NoteProgress(audio);
     return audio.soundsStarted;
+}
+
+std::uint64_t SoundsPrepared() {
+    return Audio().soundsPrepared;
 }
 
 bool SoundPlaying() {

@@ -28,6 +28,7 @@ bool AudioReady();             // the device plays what it is given (opened for 
 // What tests and benchmarks observe of the device, and how a test stalls it.
 bool AudioOpening();                 // the opening thread has not finished yet
 std::uint64_t SoundsStarted();       // sounds whose first samples the device has taken, ever
+std::uint64_t SoundsPrepared();      // sounds converted for the device, ever (caller's thread)
 bool SoundPlaying();                 // the device still has samples of the current sound queued
 void SetAudioStalled(bool stalled);  // holds back the callback, as a stalled device would
 

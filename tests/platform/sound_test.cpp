@@ -318,6 +318,22 @@ TEST_F(SoundTest, AQuietDeviceClosesAndTheNextSoundOpensIt) {
     EXPECT_TRUE(WaitFor([&] { return platform::SoundsStarted() > startedBefore; }));
 }
 
+// Leaving an activity closes the device; the next one opens it again in the same format, and
+// its first key must not pay for converting its sound once more.
+TEST_F(SoundTest, ASoundIsConvertedOnceAcrossClosingAndOpeningAgain) {
+    StartAndSeeItPlay(ding_);
+    const auto prepared = platform::SoundsPrepared();
+    platform::CloseAudio();
+    platform::OpenAudioInBackground();
+    ASSERT_TRUE(WaitFor(platform::AudioReady)) << "the device did not open again";
+
+    StartAndSeeItPlay(ding_);
+    EXPECT_EQ(platform::SoundsPrepared(), prepared) << "the same sound was converted again";
+    const std::string fresh = WavHeader(22050, 400) + std::string(400, '\x10');
+    StartAndSeeItPlay(fresh);
+    EXPECT_EQ(platform::SoundsPrepared(), prepared + 1) << "a new sound was not converted";
+}
+
 bool Quick(const std::function<void()>& call) {
     const auto start = Clock::now();
     call();
