@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ using bench::Clock;
 constexpr int kDefaultKeys = 500;
 constexpr int kBlock = 100;  // keys typed into one target before the other has its turn
 constexpr auto kKeyPatience = std::chrono::seconds(2);
+constexpr auto kWakeToLook = std::chrono::milliseconds(100);
 constexpr const char* kEveryRowWithShift = "1,1,1,1,1";
 
 double CpuSeconds(clockid_t clock) {
@@ -159,11 +161,17 @@ bool Focus(QWidget* window) {
 }
 
 // Until the target has taken the key and painted what it changed.
+// Sleeps in the event loop until the key arrives: processEvents with a time limit never
+// sleeps but polls again and again, and that polling, not the program, would be counted as
+// the key's CPU whenever the server is slow to deliver it. The timer only wakes the wait to
+// look at the clock.
 bool WaitForKey(Target& target, long progressBefore) {
     const auto giveUp = Clock::now() + kKeyPatience;
+    QTimer wake;
+    wake.start(kWakeToLook);
     while (target.Progress() == progressBefore) {
         if (Clock::now() > giveUp) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     bench::Drain();
     return true;
