@@ -1,5 +1,5 @@
-// plinkety_x_keys [--keys N] [--server-pid PID]: what a right key in a Character Drill line
-// costs on a real X server, beside its floor: the same characters typed into a bare Qt
+// plinkety_x_keys [--keys N] [--server-pid PID] [--key-times FILE]: what a right key in a Character
+// Drill line costs on a real X server, beside its floor: the same characters typed into a bare Qt
 // window holding one line edit, in the same run, in alternating blocks so both meet the same
 // load. The program runs on Qt's xcb platform on $DISPLAY (a private Xvfb from bench/x_keys),
 // and every key is typed through the X server's test extension, as xdotool types, with Shift
@@ -8,7 +8,9 @@
 // the mean is meaningful), the passes in which a window painted (each a flush to the server),
 // and the paint events and pixels the key caused. The final Enter of
 // a line, which waits for its fanfare, is not typed: a new line starts instead, untimed, and
-// the line edit is emptied at a drill line's length, untimed. Nothing here asserts a time.
+// the line edit is emptied at a drill line's length, untimed. --key-times writes each key's
+// target and its start and end on the monotonic clock, one key a line, for a second watch.
+// Nothing here asserts a time.
 #include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
@@ -89,6 +91,7 @@ class Target {
     virtual bool Prepare() = 0;
     virtual int NextCode() = 0;
     virtual long Progress() = 0;
+    virtual const char* Name() = 0;
 };
 
 class DrillTarget : public Target {
@@ -114,6 +117,7 @@ class DrillTarget : public Target {
         return typed.back();
     }
     long Progress() override { return w().drill.drillPos; }
+    const char* Name() override { return "drill"; }
 };
 
 class LineEditTarget : public Target {
@@ -139,6 +143,7 @@ class LineEditTarget : public Target {
         return code == key::kEnter ? 'x' : code;  // Enter would not type into a line edit
     }
     long Progress() override { return edit_->text().size(); }
+    const char* Name() override { return "floor"; }
 
   private:
     const DrillTarget& drill_;
@@ -196,6 +201,14 @@ struct Costs {
     double serverSeconds = 0;
 };
 
+// Each key's moments on the monotonic clock, written for a second watch (bench/x_keys
+// --sampled counts a sampling profiler's ticks between them); null when not asked for.
+std::FILE* keyTimes = nullptr;
+
+double MonotonicSeconds() {
+    return CpuSeconds(CLOCK_MONOTONIC);
+}
+
 // Paint events and the pixels they cover, as the widgets receive them.
 class PaintCount : public QObject {
   public:
@@ -235,6 +248,7 @@ bool TypeBlock(Display* x, Target& target, int keys, const PaintCount& paints, l
         const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double uiBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const auto start = Clock::now();
+        const double startSeconds = MonotonicSeconds();
         if (!TypeThroughServer(x, code) || !WaitForKey(target, progress)) {
             std::fprintf(stderr, "plinkety_x_keys: key %d was not taken\n", code);
             return false;
@@ -245,6 +259,10 @@ bool TypeBlock(Display* x, Target& target, int keys, const PaintCount& paints, l
         costs.paintPasses.push_back(static_cast<double>(paints.passes - passesBefore));
         costs.paintEvents.push_back(static_cast<double>(paints.events - eventsBefore));
         costs.paintPixels.push_back(static_cast<double>(paints.pixels - pixelsBefore));
+        if (keyTimes != nullptr) {
+            std::fprintf(keyTimes, "%s %.9f %.9f\n", target.Name(), startSeconds,
+                         MonotonicSeconds());
+        }
     }
     if (serverBefore >= 0) costs.serverSeconds += ProcessCpuSeconds(serverPid) - serverBefore;
     return true;
@@ -268,6 +286,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--keys") == 0) keys = std::atoi(argv[i + 1]);
         if (std::strcmp(argv[i], "--server-pid") == 0) serverPid = std::atol(argv[i + 1]);
+        if (std::strcmp(argv[i], "--key-times") == 0) keyTimes = std::fopen(argv[i + 1], "w");
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -316,6 +335,7 @@ int main(int argc, char** argv) {
                     drillCosts.serverSeconds * 1000 / keys, "",
                     floorCosts.serverSeconds * 1000 / keys);
     }
+    if (keyTimes != nullptr) std::fclose(keyTimes);
     XCloseDisplay(x);
     return 0;
 }
