@@ -1,6 +1,5 @@
 #include "progress/history_database.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "progress/history_schema.h"
 #include "progress/history_summaries.h"
 #include "progress/sql_statement.h"
+#include "progress/sqlite_library.h"
 
 namespace progress {
 
@@ -98,7 +98,7 @@ int NoteBatch(sqlite3* db, const std::string& batchId, bool& already) {
     Statement seen(db, "SELECT 1 FROM merged_batches WHERE id = ?");
     if (seen.rc() != SQLITE_OK) return seen.rc();
     seen.Bind(1, batchId);
-    const int step = sqlite3_step(seen.get());
+    const int step = Sqlite().step(seen.get());
     if (step == SQLITE_ROW) {
         already = true;
         return SQLITE_OK;
@@ -110,17 +110,17 @@ int NoteBatch(sqlite3* db, const std::string& batchId, bool& already) {
 }
 
 int WriteAll(sqlite3* db, const HeldHistory& held, const std::string& batchId) {
-    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int rc = Sqlite().exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     bool already = false;
     rc = NoteBatch(db, batchId, already);
-    if (rc == SQLITE_OK && already) return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && already) return Sqlite().exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = WriteResults(db, held.results);
     if (rc == SQLITE_OK) rc = WriteWrongKeys(db, held.wrongKeys);
     if (rc == SQLITE_OK) rc = WriteTallies(db, held.tallies);
     if (rc == SQLITE_OK) rc = WriteSummaries(db, held);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Sqlite().exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
@@ -132,15 +132,15 @@ int ReadResults(sqlite3* db, HistoryContents& contents) {
     select.Bind(1, static_cast<std::int64_t>(kRecentResults));
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    while ((rc = Sqlite().step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* s = select.get();
         StoredResult result;
-        result.atMs = sqlite3_column_int64(s, 0);
-        result.mode = static_cast<int16_t>(sqlite3_column_int(s, 1));
-        result.speed = sqlite3_column_int(s, 2);
-        result.judged = sqlite3_column_type(s, 3) != SQLITE_NULL;
-        result.rightPresses = sqlite3_column_int(s, 3);
-        result.wrongPresses = sqlite3_column_int(s, 4);
+        result.atMs = Sqlite().column_int64(s, 0);
+        result.mode = static_cast<int16_t>(Sqlite().column_int(s, 1));
+        result.speed = Sqlite().column_int(s, 2);
+        result.judged = Sqlite().column_type(s, 3) != SQLITE_NULL;
+        result.rightPresses = Sqlite().column_int(s, 3);
+        result.wrongPresses = Sqlite().column_int(s, 4);
         contents.results.push_back(result);
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -153,19 +153,19 @@ int ReadDays(sqlite3* db, HistoryContents& contents) {
                      " ORDER BY day, activity");
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    while ((rc = Sqlite().step(select.get())) == SQLITE_ROW) {
         sqlite3_stmt* s = select.get();
         DayOfResults day;
-        day.day = sqlite3_column_int(s, 0);
-        day.mode = static_cast<int16_t>(sqlite3_column_int(s, 1));
-        day.results = sqlite3_column_int(s, 2);
-        day.speedSum = sqlite3_column_int64(s, 3);
-        day.bestSpeed = sqlite3_column_int(s, 4);
-        day.bestAtMs = sqlite3_column_int64(s, 5);
-        day.latestSpeed = sqlite3_column_int(s, 6);
-        day.latestAtMs = sqlite3_column_int64(s, 7);
-        day.rightPresses = sqlite3_column_int64(s, 8);
-        day.wrongPresses = sqlite3_column_int64(s, 9);
+        day.day = Sqlite().column_int(s, 0);
+        day.mode = static_cast<int16_t>(Sqlite().column_int(s, 1));
+        day.results = Sqlite().column_int(s, 2);
+        day.speedSum = Sqlite().column_int64(s, 3);
+        day.bestSpeed = Sqlite().column_int(s, 4);
+        day.bestAtMs = Sqlite().column_int64(s, 5);
+        day.latestSpeed = Sqlite().column_int(s, 6);
+        day.latestAtMs = Sqlite().column_int64(s, 7);
+        day.rightPresses = Sqlite().column_int64(s, 8);
+        day.wrongPresses = Sqlite().column_int64(s, 9);
         if (day.results > 0) contents.days.push_back(day);
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
@@ -177,12 +177,12 @@ int ReadKeys(sqlite3* db, HistoryContents& contents) {
                      " FROM key_totals GROUP BY expected");
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        KeyTally& tally = contents.keys[sqlite3_column_int(select.get(), 0)];
-        tally.presses += sqlite3_column_int(select.get(), 1);
-        tally.wrong += sqlite3_column_int(select.get(), 2);
-        tally.timed += sqlite3_column_int(select.get(), 3);
-        tally.timedMs += sqlite3_column_int64(select.get(), 4);
+    while ((rc = Sqlite().step(select.get())) == SQLITE_ROW) {
+        KeyTally& tally = contents.keys[Sqlite().column_int(select.get(), 0)];
+        tally.presses += Sqlite().column_int(select.get(), 1);
+        tally.wrong += Sqlite().column_int(select.get(), 2);
+        tally.timed += Sqlite().column_int(select.get(), 3);
+        tally.timedMs += Sqlite().column_int64(select.get(), 4);
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -192,24 +192,24 @@ int ReadTypedInstead(sqlite3* db, HistoryContents& contents) {
         db, "SELECT expected, typed, sum(times) FROM wrong_key_totals GROUP BY expected, typed");
     if (select.rc() != SQLITE_OK) return select.rc();
     int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const int expected = sqlite3_column_int(select.get(), 0);
-        const int typed = sqlite3_column_int(select.get(), 1);
-        contents.typedInstead[{expected, typed}] += sqlite3_column_int(select.get(), 2);
+    while ((rc = Sqlite().step(select.get())) == SQLITE_ROW) {
+        const int expected = Sqlite().column_int(select.get(), 0);
+        const int typed = Sqlite().column_int(select.get(), 1);
+        contents.typedInstead[{expected, typed}] += Sqlite().column_int(select.get(), 2);
     }
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 int ReadAll(sqlite3* db, HistoryContents& contents) {
     // One read transaction, so the three reads agree with each other.
-    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    int rc = Sqlite().exec(db, "BEGIN", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     HistoryContents read;
     rc = ReadResults(db, read);
     if (rc == SQLITE_OK) rc = ReadDays(db, read);
     if (rc == SQLITE_OK) rc = ReadKeys(db, read);
     if (rc == SQLITE_OK) rc = ReadTypedInstead(db, read);
-    sqlite3_exec(db, rc == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    Sqlite().exec(db, rc == SQLITE_OK ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) contents = std::move(read);
     return rc;
 }
@@ -225,10 +225,10 @@ int StopWhenLate(void* deadline) {
 }
 
 void Harden(sqlite3* db) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    Sqlite().db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    Sqlite().db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    Sqlite().db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    Sqlite().db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
 }
 
 }  // namespace
@@ -237,7 +237,7 @@ HistoryDatabase::HistoryDatabase(std::filesystem::path file) : file_(std::move(f
 
 void HistoryDatabase::WaitForLocks(int ms) {
     busyTimeoutMs_ = ms;
-    if (db_) sqlite3_busy_timeout(db_, ms);
+    if (db_) Sqlite().busy_timeout(db_, ms);
 }
 
 HistoryDatabase::~HistoryDatabase() {
@@ -245,7 +245,7 @@ HistoryDatabase::~HistoryDatabase() {
 }
 
 void HistoryDatabase::Close() {
-    sqlite3_close_v2(db_);  // a no-op for nullptr
+    if (db_) Sqlite().close_v2(db_);  // only an open connection needs the library
     db_ = nullptr;
 }
 
@@ -274,25 +274,32 @@ HistoryProblem HistoryDatabase::Open(bool create) {
                 "The progress file \"" + file_.string() + "\" is not a file.",
                 {}};
     }
+    // Without SQLite the results stay held for the run, as with a file that cannot be written.
+    std::string missing;
+    if (!LoadSqliteLibrary(missing)) {
+        return {HistoryOutcome::kCannotWrite,
+                "The progress file \"" + file_.string() + "\" cannot be written (" + missing + ").",
+                {}};
+    }
     if (create) {
         std::filesystem::create_directories(file_.parent_path(), error);
         MatchSideFilesToTheFile();
     }
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    int rc = Sqlite().open_v2(file_.c_str(), &db_, flags, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, busyTimeoutMs_);
+        Sqlite().extended_result_codes(db_, 1);
+        Sqlite().busy_timeout(db_, busyTimeoutMs_);
         Harden(db_);
-        sqlite3_progress_handler(db_, 1000, StopWhenLate, &deadline_);
+        Sqlite().progress_handler(db_, 1000, StopWhenLate, &deadline_);
         rc = PrepareSchema(db_);
     }
     if (rc == SQLITE_OK) {
         // After the schema is known to be ours, so a file left alone stays byte for byte as it
         // was. A commit then costs no flush to the disk; a power cut can lose the last results
         // but never damages the file.
-        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-        sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+        Sqlite().exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        Sqlite().exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {
         opened_ = Identity();
@@ -316,7 +323,7 @@ bool HistoryDatabase::StillTheOpenedFile() const {
 HistoryProblem HistoryDatabase::Attempt(bool create, const std::function<int(sqlite3*)>& work) {
     // A file that was read-only when it was opened stays so for that connection, though it
     // may be writable by now: a write opens it afresh.
-    if (create && db_ && sqlite3_db_readonly(db_, "main") == 1) Close();
+    if (create && db_ && Sqlite().db_readonly(db_, "main") == 1) Close();
     // A file removed or replaced while the run had it open: writing on would go into a file
     // no one can find again.
     if (db_ && !StillTheOpenedFile()) Close();
@@ -365,7 +372,7 @@ HistoryProblem HistoryDatabase::StartAgain(bool create, const std::function<int(
 
 HistoryProblem HistoryDatabase::Problem(int rc) {
     const std::string name = '"' + file_.string() + '"';
-    const std::string detail = rc < 0 ? "" : std::string(" (") + sqlite3_errstr(rc) + ")";
+    const std::string detail = rc < 0 ? "" : std::string(" (") + Sqlite().errstr(rc) + ")";
     if (IsDamage(rc)) {
         // A healthy history of ours is never moved aside, whatever a read of it just said.
         Close();

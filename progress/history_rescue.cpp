@@ -1,11 +1,10 @@
 #include "progress/history_rescue.h"
 
-#include <sqlite3.h>
-
 #include <set>
 
 #include "progress/history_schema.h"
 #include "progress/sql_statement.h"
+#include "progress/sqlite_library.h"
 
 namespace progress {
 
@@ -41,7 +40,7 @@ const TableCopy kTables[] = {
 };
 
 std::optional<std::string> TextOf(sqlite3_stmt* statement, int column) {
-    const unsigned char* text = sqlite3_column_text(statement, column);
+    const unsigned char* text = Sqlite().column_text(statement, column);
     if (!text) return std::nullopt;
     return std::string(reinterpret_cast<const char*>(text));
 }
@@ -51,7 +50,7 @@ void ReadRows(sqlite3* db, const TableCopy& table, const char* sql, std::vector<
               std::set<std::string>& seen) {
     Statement select(db, sql);
     if (select.rc() != SQLITE_OK) return;
-    while (sqlite3_step(select.get()) == SQLITE_ROW) {
+    while (Sqlite().step(select.get()) == SQLITE_ROW) {
         if (!seen.insert(TextOf(select.get(), 0).value_or("")).second) return;
         RescuedRow row;
         for (int c = 1; c <= table.columns; ++c) row.push_back(TextOf(select.get(), c));
@@ -61,22 +60,23 @@ void ReadRows(sqlite3* db, const TableCopy& table, const char* sql, std::vector<
 
 // Read-only, and with no trigger or view of the file's own run inside our reads.
 sqlite3* OpenReadOnly(const std::string& file) {
+    if (!LoadSqliteLibrary()) return nullptr;
     sqlite3* db = nullptr;
     const std::string uri = "file:" + file + "?mode=ro";
-    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+    if (Sqlite().open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
         SQLITE_OK) {
-        sqlite3_close_v2(db);
+        Sqlite().close_v2(db);
         return nullptr;
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    Sqlite().db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    Sqlite().db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    Sqlite().db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     return db;
 }
 
 bool OneRowSays(sqlite3* db, const char* sql, const char* expected) {
     Statement select(db, sql);
-    return select.rc() == SQLITE_OK && sqlite3_step(select.get()) == SQLITE_ROW &&
+    return select.rc() == SQLITE_OK && Sqlite().step(select.get()) == SQLITE_ROW &&
            TextOf(select.get(), 0) == std::optional<std::string>(expected);
 }
 
@@ -91,7 +91,7 @@ bool IsHealthyHistory(const std::string& file) {
                    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN"
                    " ('results', 'wrong_keys')",
                    "2");
-    sqlite3_close_v2(db);
+    Sqlite().close_v2(db);
     return healthy;
 }
 
@@ -113,12 +113,12 @@ RescuedRows ReadRescuable(const std::string& damagedFile) {
         ReadRows(db, table, table.backward, rows, seen);
         rescued.tables.push_back(std::move(rows));
     }
-    sqlite3_close_v2(db);
+    Sqlite().close_v2(db);
     return rescued;
 }
 
 int WriteRescued(sqlite3* history, const RescuedRows& rescued) {
-    int rc = sqlite3_exec(history, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int rc = Sqlite().exec(history, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     for (std::size_t t = 0; t < rescued.tables.size() && rc == SQLITE_OK; ++t) {
         Statement insert(history, kTables[t].insert);
@@ -137,8 +137,8 @@ int WriteRescued(sqlite3* history, const RescuedRows& rescued) {
         }
     }
     if (rc == SQLITE_OK) rc = RefillSummaries(history);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(history, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) sqlite3_exec(history, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Sqlite().exec(history, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Sqlite().exec(history, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 

@@ -1,11 +1,10 @@
 #include "progress/history_schema.h"
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <string>
 
 #include "progress/history_database.h"
+#include "progress/sqlite_library.h"
 
 namespace progress {
 
@@ -145,15 +144,15 @@ const char* const kShapeCheck =
 
 int ReadInt(sqlite3* db, const char* sql, int& value) {
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    int rc = Sqlite().prepare_v2(db, sql, -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
-        rc = sqlite3_step(statement);
+        rc = Sqlite().step(statement);
         if (rc == SQLITE_ROW) {
-            value = sqlite3_column_int(statement, 0);
+            value = Sqlite().column_int(statement, 0);
             rc = SQLITE_OK;
         }
     }
-    sqlite3_finalize(statement);
+    Sqlite().finalize(statement);
     return rc;
 }
 
@@ -178,26 +177,26 @@ int Look(sqlite3* db, int& version) {
 }
 
 int Finish(sqlite3* db, int rc) {
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Sqlite().exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) Sqlite().exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return rc;
 }
 
 // Looked at again once the write lock is held: a second program may have just made the tables.
 int Upgrade(sqlite3* db) {
-    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    int rc = Sqlite().exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     int from = 0;
     rc = Look(db, from);
     for (int version = from; version < kSchemaVersion && rc == SQLITE_OK; ++version) {
-        rc = sqlite3_exec(db, kSteps[version], nullptr, nullptr, nullptr);
+        rc = Sqlite().exec(db, kSteps[version], nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK && from < kSummariesVersion) {
-        rc = sqlite3_exec(db, kSummaryFill, nullptr, nullptr, nullptr);
+        rc = Sqlite().exec(db, kSummaryFill, nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK && from < kSchemaVersion) {
         const std::string set = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
-        rc = sqlite3_exec(db, set.c_str(), nullptr, nullptr, nullptr);
+        rc = Sqlite().exec(db, set.c_str(), nullptr, nullptr, nullptr);
     }
     return Finish(db, rc);
 }
@@ -211,31 +210,31 @@ void SetBetweenSchemaLooksForTests(std::function<void()> hook) {
 int PrepareSchema(sqlite3* db) {
     // A read transaction first, so a file that is up to date needs no write lock (it may be
     // read-only), then the write lock only when there is something to make.
-    int rc = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    int rc = Sqlite().exec(db, "BEGIN", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     int version = 0;
     rc = Look(db, version);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    Sqlite().exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return rc;
     if (version < kSchemaVersion) {
         rc = Upgrade(db);
         if (rc == SQLITE_ERROR) return kNotAHistory;  // its tables are not the ones we made
         if (rc != SQLITE_OK) return rc;
     }
-    rc = sqlite3_exec(db, kShapeCheck, nullptr, nullptr, nullptr);
+    rc = Sqlite().exec(db, kShapeCheck, nullptr, nullptr, nullptr);
     if (rc == SQLITE_ERROR) return kNotAHistory;  // a table or column is missing
     return rc;
 }
 
 int RefillSummaries(sqlite3* db) {
-    const int rc = sqlite3_exec(db, kSummaryClear, nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? sqlite3_exec(db, kSummaryFill, nullptr, nullptr, nullptr) : rc;
+    const int rc = Sqlite().exec(db, kSummaryClear, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Sqlite().exec(db, kSummaryFill, nullptr, nullptr, nullptr) : rc;
 }
 
 int CreateFirstVersion(sqlite3* db) {
-    int rc = sqlite3_exec(db, kVersion1, nullptr, nullptr, nullptr);
+    int rc = Sqlite().exec(db, kVersion1, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+        rc = Sqlite().exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
     return rc;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/vocabulary.h"
 #include "progress/history_clock.h"
 #include "progress/history_database.h"
+#include "progress/sqlite_library.h"
 #include "tests/progress/child_session.h"
 #include "tests/progress/sqlite_query.h"
 #include "tests/support/as_ordinary_user.h"
@@ -134,6 +135,39 @@ TEST(UnwritableHistory, ADamagedFileIsMovedAsideAndTheWindowSaysSo) {
     std::string problem;
     child.history().Contents(problem);
     EXPECT_NE(problem.find(aside.string()), std::string::npos) << problem;
+}
+
+// A machine without SQLite's library: the results are held as for a file that cannot be
+// written, the window names the missing library, and at the end they go to the pending file.
+TEST(UnwritableHistory, AMachineWithoutSqliteKeepsTheResultsAndNamesTheLibrary) {
+    if (!progress::LoadSqliteLibraryFromForTests("libsqlite3-not-here.so.0")) {
+        GTEST_SKIP() << "SQLite was loaded earlier in this process";
+    }
+    ProgramFolder folder;
+    ChildAtTheKeyboard child(folder);
+    ASSERT_TRUE(child.Started());
+    child.Choose(kTimedDrill);
+    SoundLog sounds;
+    child.TimedAttempt(std::string(60, 'a'), 60'000);
+    EXPECT_EQ(child.SpeedShown(), "12 words per minute");
+    EXPECT_EQ(sounds.played(), (std::vector<PlayedSound>{{"tada", 0}}));
+    EXPECT_EQ(child.history().held().results.size(), 1u);
+    EXPECT_FALSE(fs::exists(folder.File("progress.sqlite")));
+
+    std::string problem;
+    const HistoryContents contents = child.history().Contents(problem);
+    EXPECT_EQ(contents.results.size(), 1u) << "the window shows what is held";
+    const std::string file = folder.File("progress.sqlite").string();
+    EXPECT_NE(problem.find("The progress file \"" + file + "\" cannot be written"),
+              std::string::npos)
+        << problem;
+    EXPECT_NE(problem.find("libsqlite3-not-here.so.0 is not installed"), std::string::npos)
+        << problem;
+    EXPECT_NE(problem.find("kept in memory"), std::string::npos) << problem;
+
+    const std::string said = child.history().RunEnds();
+    EXPECT_TRUE(fs::exists(child.history().pendingFile())) << said;
+    EXPECT_TRUE(child.history().held().Empty());
 }
 
 }  // namespace
