@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/drawing_area.h"
+#include "platform/fixed_text_box.h"
 #include "platform/frame.h"
 
 namespace platform {
@@ -80,6 +81,71 @@ class AccessibleDrawingArea : public QAccessibleWidget, public QAccessibleTextIn
     QString Printed() const { return static_cast<const DrawingArea*>(widget())->printedText(); }
 };
 
+// A box of fixed lines reads as a read-only text box does: its text, its selection and where
+// each character stands.
+class AccessibleFixedTextBox : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit AccessibleFixedTextBox(FixedTextBox* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Box()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || selectionCount() == 0) return;
+        *start = Box()->SelectionStart();
+        *end = Box()->SelectionEnd();
+    }
+    int selectionCount() const override {
+        return Box()->SelectionStart() == Box()->SelectionEnd() ? 0 : 1;
+    }
+    void addSelection(int start, int end) override { Box()->Select(start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) Box()->Select(0, 0);
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) Box()->Select(start, end);
+    }
+    int cursorPosition() const override { return Box()->SelectionEnd(); }
+    void setCursorPosition(int position) override { Box()->Select(position, position); }
+    QString text(int start, int end) const override {
+        const QString all = Box()->text();
+        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+        if (start < 0 || start > end) return QString();
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QRect local = Box()->CharacterRect(offset);
+        return local.isNull() ? QRect() : local.translated(Box()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Box()->OffsetAt(Box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return QString();
+    }
+
+  private:
+    FixedTextBox* Box() const { return static_cast<FixedTextBox*>(widget()); }
+};
+
 class AccessibleFrame : public QAccessibleWidget {
   public:
     explicit AccessibleFrame(Frame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
@@ -105,6 +171,8 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
             return new QAccessibleWidget(area, QAccessible::Grouping);
         return new AccessibleDrawingArea(area);
     }
+    if (className == QLatin1String(FixedTextBox::staticMetaObject.className()))
+        return new AccessibleFixedTextBox(static_cast<FixedTextBox*>(object));
     if (className == QLatin1String(Frame::staticMetaObject.className()))
         return new AccessibleFrame(static_cast<Frame*>(object));
     if (className == QLatin1String(Panel3D::staticMetaObject.className()))

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/control.h"
+#include "platform/fixed_text_box.h"
 #include "platform/fonts.h"
 #include "platform/key_text.h"
 #include "platform/prerendered_picture.h"
@@ -113,6 +114,7 @@ void Window::PlaceControls() {
             Place(*control, Placement(*control));
         }
         if (auto* box = qobject_cast<TextBox*>(control)) box->FollowScreenScale();
+        if (auto* box = qobject_cast<FixedTextBox*>(control)) box->FollowScreenScale();
     }
 }
 

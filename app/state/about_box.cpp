@@ -36,14 +36,12 @@ std::unique_ptr<platform::Window> MakeAboutFrame() {
     return window;
 }
 
-platform::TextBox* MakeNotice(QWidget& box, platform::Group<platform::TextBox, 0, 0>& group) {
-    platform::TextBoxLook look;
-    look.readOnly = true;
-    look.centred = true;
-    look.customColours = true;
-    look.back = colours::kWhite;
-    look.text = colours::kDarkBlue;
-    look.font = fonts::kTimes12Bold;
+platform::FixedTextBox* MakeNotice(QWidget& box,
+                                   platform::Group<platform::FixedTextBox, 0, 0>& group) {
+    // Only ever read, so a box of fixed lines: it looks as the read-only text box and costs
+    // far less to build and show in the first window of a run.
+    const platform::FixedTextLook look{true, colours::kWhite, colours::kDarkBlue,
+                                       fonts::kTimes12Bold};
     auto* notice = MakeMember(box, group, "Text2", 0, look, {2880, 2760, 4095, 2175});
     notice->SetText(kRightsNotice);
     return notice;
@@ -55,7 +53,7 @@ AboutBox::AboutBox() : frmAbout(MakeAboutFrame()) {
     QWidget& box = *frmAbout;
     Command1 = Make(box, "Command1", layout::ButtonLook{"&OK", fonts::kSans825Bold},
                     {960, 3240, 975, 495});
-    platform::TextBox* notice = MakeNotice(box, Text2);
+    platform::FixedTextBox* notice = MakeNotice(box, Text2);
 
     const platform::PanelLook title{"Plinkety",
                                     colours::kDarkBlue,

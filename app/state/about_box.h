@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "platform/buttons.h"
+#include "platform/fixed_text_box.h"
 #include "platform/frame.h"
 #include "platform/group.h"
 #include "platform/surface.h"
-#include "platform/text_box.h"
 #include "platform/window.h"
 
 struct AboutBox {
@@ -18,9 +18,9 @@ struct AboutBox {
     AboutBox(const AboutBox&) = delete;
     AboutBox& operator=(const AboutBox&) = delete;
 
-    std::unique_ptr<platform::Window> frmAbout;  // owns the controls below
-    platform::Button* Command1 = nullptr;        // "&OK"
-    platform::Group<platform::TextBox, 0, 0> Text2;
+    std::unique_ptr<platform::Window> frmAbout;           // owns the controls below
+    platform::Button* Command1 = nullptr;                 // "&OK"
+    platform::Group<platform::FixedTextBox, 0, 0> Text2;  // read-only, never scrolled
     platform::Group<platform::Panel3D, 0, 1> SSPanel1;
     platform::Image* Image1 = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "platform/check_box.h"
 #include "platform/control.h"
 #include "platform/drawing_area.h"
+#include "platform/fixed_text_box.h"
 #include "platform/frame.h"
 #include "platform/geometry.h"
 #include "platform/group.h"
@@ -73,6 +74,9 @@ inline platform::DrawingArea* Create(QWidget& in, const platform::DrawingLook& l
 }
 inline platform::TextBox* Create(QWidget& in, const platform::TextBoxLook& look) {
     return new platform::TextBox(&in, look);
+}
+inline platform::FixedTextBox* Create(QWidget& in, const platform::FixedTextLook& look) {
+    return new platform::FixedTextBox(&in, look);
 }
 inline platform::Label* Create(QWidget& in, const platform::LabelLook& look) {
     return new platform::Label(&in, look);

@@ -176,7 +176,18 @@ def check_about_box(reader):
     ok = reader.expect("OK", "push button", "About box")
     if not ok.getState().contains(reader.pyatspi.STATE_FOCUSABLE):
         fail("the About box's OK button cannot take the focus")
-    reader.expect("Rights notice", "text", "About box")
+    notice = reader.expect("Rights notice", "text", "About box")
+    states = notice.getState()
+    if not states.contains(reader.pyatspi.STATE_READ_ONLY) or \
+            states.contains(reader.pyatspi.STATE_EDITABLE):
+        fail("About box: the rights notice is not read-only")
+    if not states.contains(reader.pyatspi.STATE_MULTI_LINE):
+        fail("About box: the rights notice is not read as several lines")
+    lines = reader.text_of(notice).split("\n")
+    if len(lines) != 7 or not lines[0].startswith("Plinkety"):
+        fail("About box: the rights notice reads %r, not its seven lines" % lines)
+    if notice.description:
+        fail("About box: the rights notice is described as %r" % notice.description)
     reader.expect("Plinkety logo", None, "About box")
     reader.press("OK")
 

@@ -159,6 +159,23 @@ TEST_F(Layout, AboutBoxHoldsTitleNoticeAndLogo) {
     EXPECT_EQ(notice->property("text").toString(), text) << "the notice is read-only";
 }
 
+TEST_F(Layout, TheNoticeGivesItsSevenLinesAsPlainTextAndTakesNoTabStop) {
+    QWidget* notice = Find(About(), "Text2(0)");
+    EXPECT_EQ(notice->property("text").toString(),
+              QString::fromUtf8("Plinkety, version 1.0\n"
+                                "\u00A9 2024 Pebble & Puffin Studio\n"
+                                "Free to share, free to use.\n"
+                                "Please pass it on unchanged.\n"
+                                "Pebble & Puffin Studio\n"
+                                "www.pebblepuffin.example\n"
+                                "hello@pebblepuffin.example"));
+    EXPECT_EQ(notice->focusPolicy(), Qt::ClickFocus) << "a click, never Tab, gives it the focus";
+    QWidget* ok = Find(About(), "Command1");
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), notice);
+}
+
 TEST_F(Layout, LogoIsDrawn) {
     // The logo's sky is light blue at its top: a blank or missing picture would leave the
     // box's grey showing through.
