@@ -103,6 +103,7 @@ const std::vector<FixedTextBox::Paragraph>& FixedTextBox::Laid() const {
         Paragraph paragraph{std::make_unique<QTextLayout>(line, font()), start};
         QTextLayout& layout = *paragraph.layout;
         layout.setTextOption(option);
+        layout.setCacheEnabled(true);  // shaped once here, not again at every paint
         layout.setPosition(QPointF(margin_, y));
         layout.beginLayout();
         qreal next = 0;
