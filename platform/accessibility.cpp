@@ -33,12 +33,12 @@ QString NameOr(const QWidget* widget, const QString& caption) {
                                               : widget->accessibleName();
 }
 
-// A drawing area reads as a read-only text of everything printed on it since the last clear,
-// so a screen reader can read a lesson page or a drill line and the echo beneath it.
-class AccessibleDrawingArea : public QAccessibleWidget, public QAccessibleTextInterface {
+// A read-only, multi-line text whose whole is `Whole()`: what a drawing area and a box of
+// fixed lines share. It has no selection and no character places unless a subclass gives them.
+class AccessibleReadOnlyText : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit AccessibleDrawingArea(DrawingArea* area)
-        : QAccessibleWidget(area, QAccessible::EditableText) {}
+    explicit AccessibleReadOnlyText(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -51,7 +51,7 @@ class AccessibleDrawingArea : public QAccessibleWidget, public QAccessibleTextIn
         return state;
     }
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return Printed();
+        if (kind == QAccessible::Value) return Whole();
         return QAccessibleWidget::text(kind);
     }
 
@@ -63,12 +63,12 @@ class AccessibleDrawingArea : public QAccessibleWidget, public QAccessibleTextIn
     int cursorPosition() const override { return characterCount(); }
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override {
-        const QString printed = Printed();
-        if (end < 0 || end > printed.size()) end = static_cast<int>(printed.size());
+        const QString whole = Whole();
+        if (end < 0 || end > whole.size()) end = static_cast<int>(whole.size());
         if (start < 0 || start > end) return QString();
-        return printed.mid(start, end - start);
+        return whole.mid(start, end - start);
     }
-    int characterCount() const override { return static_cast<int>(Printed().size()); }
+    int characterCount() const override { return static_cast<int>(Whole().size()); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -77,33 +77,33 @@ class AccessibleDrawingArea : public QAccessibleWidget, public QAccessibleTextIn
         return QString();
     }
 
-  private:
-    QString Printed() const { return static_cast<const DrawingArea*>(widget())->printedText(); }
+  protected:
+    virtual QString Whole() const = 0;
+};
+
+// A drawing area reads as a read-only text of everything printed on it since the last clear,
+// so a screen reader can read a lesson page or a drill line and the echo beneath it.
+class AccessibleDrawingArea : public AccessibleReadOnlyText {
+  public:
+    explicit AccessibleDrawingArea(DrawingArea* area) : AccessibleReadOnlyText(area) {}
+
+  protected:
+    QString Whole() const override {
+        return static_cast<const DrawingArea*>(widget())->printedText();
+    }
 };
 
 // A box of fixed lines reads as a read-only text box does: its text, its selection and where
 // each character stands.
-class AccessibleFixedTextBox : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleFixedTextBox : public AccessibleReadOnlyText {
   public:
-    explicit AccessibleFixedTextBox(FixedTextBox* box)
-        : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit AccessibleFixedTextBox(FixedTextBox* box) : AccessibleReadOnlyText(box) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
+        QAccessible::State state = AccessibleReadOnlyText::state();
         state.selectableText = true;
         return state;
     }
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) return Box()->text();
-        return QAccessibleWidget::text(kind);
-    }
-
     void selection(int index, int* start, int* end) const override {
         *start = *end = 0;
         if (index != 0 || selectionCount() == 0) return;
@@ -122,13 +122,6 @@ class AccessibleFixedTextBox : public QAccessibleWidget, public QAccessibleTextI
     }
     int cursorPosition() const override { return Box()->SelectionEnd(); }
     void setCursorPosition(int position) override { Box()->Select(position, position); }
-    QString text(int start, int end) const override {
-        const QString all = Box()->text();
-        if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
-        if (start < 0 || start > end) return QString();
-        return all.mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(Box()->text().size()); }
     QRect characterRect(int offset) const override {
         const QRect local = Box()->CharacterRect(offset);
         return local.isNull() ? QRect() : local.translated(Box()->mapToGlobal(QPoint(0, 0)));
@@ -136,11 +129,9 @@ class AccessibleFixedTextBox : public QAccessibleWidget, public QAccessibleTextI
     int offsetAtPoint(const QPoint& point) const override {
         return Box()->OffsetAt(Box()->mapFromGlobal(point));
     }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
-        return QString();
-    }
+
+  protected:
+    QString Whole() const override { return Box()->text(); }
 
   private:
     FixedTextBox* Box() const { return static_cast<FixedTextBox*>(widget()); }

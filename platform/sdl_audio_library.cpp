@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/library_symbol.h"
+
 namespace platform {
 
 namespace {
@@ -9,32 +11,26 @@ namespace {
 // The name the SDL 2 runtime package installs; the development link is not needed.
 constexpr const char* kLibraryName = "libSDL2-2.0.so.0";
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& slot) {
-    slot = reinterpret_cast<Function>(dlsym(library, name));
-    return slot != nullptr;
-}
-
 bool FindAll(void* library, SdlAudioLibrary& sdl) {
-    return Find(library, "SDL_SetHint", sdl.SetHint) &&
-           Find(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
-           Find(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
-           Find(library, "SDL_TLSCleanup", sdl.TLSCleanup) &&
-           Find(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
-           Find(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
-           Find(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
-           Find(library, "SDL_QueueAudio", sdl.QueueAudio) &&
-           Find(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio) &&
-           Find(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize) &&
-           Find(library, "SDL_RWFromConstMem", sdl.RWFromConstMem) &&
-           Find(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) &&
-           Find(library, "SDL_FreeWAV", sdl.FreeWAV) &&
-           Find(library, "SDL_NewAudioStream", sdl.NewAudioStream) &&
-           Find(library, "SDL_AudioStreamPut", sdl.AudioStreamPut) &&
-           Find(library, "SDL_AudioStreamFlush", sdl.AudioStreamFlush) &&
-           Find(library, "SDL_AudioStreamAvailable", sdl.AudioStreamAvailable) &&
-           Find(library, "SDL_AudioStreamGet", sdl.AudioStreamGet) &&
-           Find(library, "SDL_FreeAudioStream", sdl.FreeAudioStream);
+    return FindSymbol(library, "SDL_SetHint", sdl.SetHint) &&
+           FindSymbol(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+           FindSymbol(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
+           FindSymbol(library, "SDL_TLSCleanup", sdl.TLSCleanup) &&
+           FindSymbol(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
+           FindSymbol(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
+           FindSymbol(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
+           FindSymbol(library, "SDL_QueueAudio", sdl.QueueAudio) &&
+           FindSymbol(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio) &&
+           FindSymbol(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize) &&
+           FindSymbol(library, "SDL_RWFromConstMem", sdl.RWFromConstMem) &&
+           FindSymbol(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) &&
+           FindSymbol(library, "SDL_FreeWAV", sdl.FreeWAV) &&
+           FindSymbol(library, "SDL_NewAudioStream", sdl.NewAudioStream) &&
+           FindSymbol(library, "SDL_AudioStreamPut", sdl.AudioStreamPut) &&
+           FindSymbol(library, "SDL_AudioStreamFlush", sdl.AudioStreamFlush) &&
+           FindSymbol(library, "SDL_AudioStreamAvailable", sdl.AudioStreamAvailable) &&
+           FindSymbol(library, "SDL_AudioStreamGet", sdl.AudioStreamGet) &&
+           FindSymbol(library, "SDL_FreeAudioStream", sdl.FreeAudioStream);
 }
 
 const SdlAudioLibrary* Load() {

@@ -7,6 +7,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/library_symbol.h"
+
 namespace platform {
 
 namespace {
@@ -21,17 +23,13 @@ struct SpeechLibrary {
     decltype(&spd_cancel) cancel = nullptr;
 };
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& slot) {
-    slot = reinterpret_cast<Function>(dlsym(library, name));
-    return slot != nullptr;
-}
-
 const SpeechLibrary* Found(void* library) {
     auto* found = new SpeechLibrary;
-    if (Find(library, "spd_open2", found->open) && Find(library, "spd_close", found->close) &&
-        Find(library, "spd_say", found->say) && Find(library, "spd_char", found->sayCharacter) &&
-        Find(library, "spd_cancel", found->cancel)) {
+    if (FindSymbol(library, "spd_open2", found->open) &&
+        FindSymbol(library, "spd_close", found->close) &&
+        FindSymbol(library, "spd_say", found->say) &&
+        FindSymbol(library, "spd_char", found->sayCharacter) &&
+        FindSymbol(library, "spd_cancel", found->cancel)) {
         return found;
     }
     delete found;

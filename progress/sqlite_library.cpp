@@ -4,6 +4,8 @@
 
 #include <atomic>
 
+#include "platform/library_symbol.h"
+
 namespace progress {
 
 namespace {
@@ -11,32 +13,28 @@ namespace {
 std::atomic<const char*> libraryName{kSqliteLibrary};
 std::atomic<bool> loadBegun{false};
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& slot) {
-    slot = reinterpret_cast<Function>(dlsym(library, name));
-    return slot != nullptr;
-}
-
 bool FindAll(void* library, SqliteLibrary& sql) {
-    return Find(library, "sqlite3_open_v2", sql.open_v2) &&
-           Find(library, "sqlite3_close_v2", sql.close_v2) &&
-           Find(library, "sqlite3_errstr", sql.errstr) &&
-           Find(library, "sqlite3_extended_result_codes", sql.extended_result_codes) &&
-           Find(library, "sqlite3_busy_timeout", sql.busy_timeout) &&
-           Find(library, "sqlite3_db_config", sql.db_config) &&
-           Find(library, "sqlite3_db_readonly", sql.db_readonly) &&
-           Find(library, "sqlite3_progress_handler", sql.progress_handler) &&
-           Find(library, "sqlite3_exec", sql.exec) &&
-           Find(library, "sqlite3_prepare_v2", sql.prepare_v2) &&
-           Find(library, "sqlite3_finalize", sql.finalize) &&
-           Find(library, "sqlite3_reset", sql.reset) && Find(library, "sqlite3_step", sql.step) &&
-           Find(library, "sqlite3_bind_int64", sql.bind_int64) &&
-           Find(library, "sqlite3_bind_text", sql.bind_text) &&
-           Find(library, "sqlite3_bind_null", sql.bind_null) &&
-           Find(library, "sqlite3_column_type", sql.column_type) &&
-           Find(library, "sqlite3_column_int", sql.column_int) &&
-           Find(library, "sqlite3_column_int64", sql.column_int64) &&
-           Find(library, "sqlite3_column_text", sql.column_text);
+    return platform::FindSymbol(library, "sqlite3_open_v2", sql.open_v2) &&
+           platform::FindSymbol(library, "sqlite3_close_v2", sql.close_v2) &&
+           platform::FindSymbol(library, "sqlite3_errstr", sql.errstr) &&
+           platform::FindSymbol(library, "sqlite3_extended_result_codes",
+                                sql.extended_result_codes) &&
+           platform::FindSymbol(library, "sqlite3_busy_timeout", sql.busy_timeout) &&
+           platform::FindSymbol(library, "sqlite3_db_config", sql.db_config) &&
+           platform::FindSymbol(library, "sqlite3_db_readonly", sql.db_readonly) &&
+           platform::FindSymbol(library, "sqlite3_progress_handler", sql.progress_handler) &&
+           platform::FindSymbol(library, "sqlite3_exec", sql.exec) &&
+           platform::FindSymbol(library, "sqlite3_prepare_v2", sql.prepare_v2) &&
+           platform::FindSymbol(library, "sqlite3_finalize", sql.finalize) &&
+           platform::FindSymbol(library, "sqlite3_reset", sql.reset) &&
+           platform::FindSymbol(library, "sqlite3_step", sql.step) &&
+           platform::FindSymbol(library, "sqlite3_bind_int64", sql.bind_int64) &&
+           platform::FindSymbol(library, "sqlite3_bind_text", sql.bind_text) &&
+           platform::FindSymbol(library, "sqlite3_bind_null", sql.bind_null) &&
+           platform::FindSymbol(library, "sqlite3_column_type", sql.column_type) &&
+           platform::FindSymbol(library, "sqlite3_column_int", sql.column_int) &&
+           platform::FindSymbol(library, "sqlite3_column_int64", sql.column_int64) &&
+           platform::FindSymbol(library, "sqlite3_column_text", sql.column_text);
 }
 
 struct Loaded {
